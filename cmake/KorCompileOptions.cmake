@@ -1,0 +1,29 @@
+# Warnings and sanitizers shared by every target of ours.
+# Savings formulas rely on the 80-bit long double: never -ffast-math.
+add_library(kor_options INTERFACE)
+target_compile_options(kor_options INTERFACE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -fno-fast-math)
+target_compile_definitions(kor_options INTERFACE
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    KOR_EDITION_${KOR_EDITION}=1
+    KOR_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+    KOR_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+    KOR_VERSION_RELEASE=${PROJECT_VERSION_PATCH}
+    KOR_VERSION_BUILD=${PROJECT_VERSION_TWEAK})
+if(KOR_WERROR)
+    target_compile_options(kor_options INTERFACE -Werror)
+endif()
+if(KOR_SANITIZE)
+    target_compile_options(kor_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    target_link_options(kor_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# One static library per layer, built from the sources of its folder.
+function(kor_add_layer name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE kor_options)
+endfunction()
