@@ -1,0 +1,129 @@
+#pragma once
+// TOVAppKOR: the program's own application object, last of the chain TVexaAppCustom -> TVexaApp ->
+// TOrvalieApplication -> TOVAppKOR. It knows the edition, the version, the project-file password,
+// the catalogue connection (through the data module TKORDM) and owns the whole catalogue in memory;
+// it offers the displaying-data counter, the help topics of the edition and the bonus grid of a
+// building nature. There is one per run, reached through KORApp(); tests build their own with
+// their folder, catalogue, edition and dialog service.
+#include "app/OrvalieApplication.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/KORDM.h"
+#include "catalogue/Vocabulary.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class TOVAppKOR : public TOrvalieApplication
+{
+public:
+    // The edition this program was built as (NIV for the delivered build).
+    static TOVAppKORProgrammeMode BuildProgrammeMode();
+
+    explicit TOVAppKOR(TVexaAppContext context = {}, TOVAppKORProgrammeMode ProgrammeMode = BuildProgrammeMode());
+    ~TOVAppKOR() override;
+
+    // The current application object as TOVAppKOR, or null.
+    static TOVAppKOR* Current() { return dynamic_cast<TOVAppKOR*>(TVexaAppCustom::Current()); }
+
+    // Base initialisation, then the data module (catalogue opened, version row checked), then the
+    // whole catalogue. Raises EKORError on any failure, EKORInstallationError for a catalogue that
+    // is not the expected one ("Erreur d’installation." already shown).
+    void Initialize() override;
+    bool IsInitialized() const { return m_initialized; }
+
+    TOVAppKORProgrammeMode ProgrammeMode() const { return FProgrammeMode; }
+    // Programme code of the edition written into project files ("OV-NIV").
+    const QString& ProgExeName() const { return FProgExeName; }
+    // Application version as "major.minor" ("1.2").
+    const QString& ProgVersion() const { return FProgVersion; }
+    // Password of project files (a setting of the installation).
+    const QString& DBPassword() const { return FDBPassword; }
+
+    // The catalogue file: the one given by SetCataloguePath, else the setting, else "KORData.sdb"
+    // beside the executable.
+    QString CataloguePath() const;
+    // Must be called before Initialize; an empty path returns to the setting.
+    void SetCataloguePath(const QString& path) { m_cataloguePath = path; }
+
+    // The data module and its catalogue connection; EKORError before Initialize created them.
+    TKORDM& DM() const;
+    TOVDatabase& DBConnection() const;
+
+    // Units of the user interface; metric at creation; the setter only stores the value.
+    TOVMeasuringUnitsMode UnitMode() const { return FUnitMode; }
+    void SetUnitMode(TOVMeasuringUnitsMode mode) { FUnitMode = mode; }
+
+    // Windows set it true before filling their controls from the model and false afterwards; change
+    // handlers do nothing while it is true. True increments the nesting count (an overflow is an
+    // error), false decrements it ("Display count already at 0" when it is below 1).
+    bool DisplayingData() const { return FDisplayingDataCount > 0; }
+    void SetDisplayingData(bool value);
+    std::int32_t DisplayingDataCount() const { return FDisplayingDataCount; }
+
+    // True when the user answers yes to the confirmation box.
+    bool AskUserConfirmation(const QString& sQuestion);
+    // Shows the message in an error box; with LogMessage, also logs it as an error.
+    void DevShowMessage(const QString& sMessage, bool LogMessage);
+
+    // Help context number of a topic in this edition; "Error Message" when the edition has no page.
+    int GetHelpTopic(TKORHelpTopic aTopic) const { return HelpContextOf(FProgrammeMode, aTopic); }
+    static int HelpContextOf(TOVAppKORProgrammeMode mode, TKORHelpTopic aTopic);
+    using TOrvalieApplication::ShowHelp;
+    // Opens the help page of a topic of this edition.
+    bool ShowHelpTopic(TKORHelpTopic aTopic) { return ShowHelp(GetHelpTopic(aTopic)); }
+
+    // The bonus grid of a building nature; another nature than NouveauBatiment or BatimentExistant
+    // raises EKORError.
+    TOVKORGrilleAppui& GetGrilleAppui(TOVKORNature Nat);
+    const TOVKORGrilleAppui& GetGrilleAppui(TOVKORNature Nat) const;
+
+    // The catalogue and its containers.
+    TOVKORCatalogue& Catalogue() { return *m_catalogue; }
+    const TOVKORCatalogue& Catalogue() const { return *m_catalogue; }
+    TOVKORValidationList& ListeValidation() { return m_catalogue->ListeValidation(); }
+    TOVKORVocationList& Vocations() { return m_catalogue->Vocations(); }
+    TOVKORCategorieMesureList& CategorieMesure() { return m_catalogue->CategorieMesure(); }
+    TOVKORGainControlList& LstEclGainControl() { return m_catalogue->LstEclGainControl(); }
+    TOVProgrammeInfoList& ProgOVInfoList() { return m_catalogue->ProgOVInfoList(); }
+
+private:
+    TOVAppKORProgrammeMode FProgrammeMode;
+    QString FProgExeName;
+    QString FProgVersion;
+    QString FDBPassword;
+    TOVMeasuringUnitsMode FUnitMode = TOVMeasuringUnitsMode::Metric;
+    std::int32_t FDisplayingDataCount = 0;
+    QString m_cataloguePath;
+    // The catalogue is freed before the data module and its connection.
+    std::unique_ptr<TKORDM> m_dm;
+    std::unique_ptr<TOVKORCatalogue> m_catalogue;
+    bool m_initialized = false;
+};
+
+// The application object of the run; EKORError when there is none.
+TOVAppKOR& KORApp();
+
+// Outcome of the start-up sequence.
+enum class TKORStartupStatus
+{
+    Ok,                // initialised: windows may be created
+    Failed,            // the error and "Impossible d’initialiser le progiciel. ..." were shown
+    InstallationError, // "Erreur d’installation." was shown; nothing more
+};
+
+struct TKORStartup
+{
+    std::unique_ptr<TOVAppKOR> App; // null unless Status is Ok
+    TKORStartupStatus Status = TKORStartupStatus::Failed;
+};
+
+// The start-up shared by the desktop program and kor-cli: builds the application object (an
+// exception there leaves no object), makes the executable's folder the current directory, sets the
+// number locale and runs Initialize. A failure shows its message then "Impossible d’initialiser le
+// progiciel. Veuillez vérifier que votre installation est complète." through the dialog service of
+// the context (the console when there is none); a wrong catalogue version row shows nothing more.
+// `cataloguePath` overrides the setting when not empty.
+TKORStartup RunKORStartup(TVexaAppContext context,
+                          TOVAppKORProgrammeMode ProgrammeMode = TOVAppKOR::BuildProgrammeMode(),
+                          const QString& cataloguePath = QString());

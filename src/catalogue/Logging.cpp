@@ -1,0 +1,3 @@
+#include "catalogue/Logging.h"
+
+Q_LOGGING_CATEGORY(lcCatalogue, "kor.catalogue")

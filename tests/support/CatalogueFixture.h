@@ -1,0 +1,148 @@
+#pragma once
+// A small encrypted reference catalogue made by a test: the full schema of data/catalogue/schema.sql
+// and the version row, built with the catalogue builder into a temporary folder, then open for the
+// test to add only the rows it needs (bound parameters, missing columns take the schema's
+// defaults). The test loads it with LoadCatalogue(fixture.db(), catalogue) and queries the same
+// connection, as the program does with its catalogue.
+//
+// Header-only so that every test program that links kor_catalogue (catalogue, model, ...) can use it.
+#include "TempDir.h"
+#include "app/KORError.h"
+#include "catalogue/CatalogueBuilder.h"
+#include "catalogue/Database.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#ifndef KOR_SOURCE_DIR
+#error "CatalogueFixture.h needs KOR_SOURCE_DIR (defined for every test program)"
+#endif
+
+class CatalogueFixture
+{
+public:
+    using Values = std::vector<std::pair<QString, QVariant>>;
+
+    static QString schemaPath() { return QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"); }
+    static QString password() { return QStringLiteral("fixture-catalogue-key"); }
+
+    // `extraSql` runs after the schema and the version row, inside the build (to drop or reshape
+    // a table, for instance).
+    explicit CatalogueFixture(const QString& extraSql = QString())
+    {
+        const QString version = m_dir.file(QStringLiteral("version.sql"));
+        writeFile(version, QStringLiteral("INSERT INTO tblOrvalie (OV_PROG, OV_Version) VALUES ('OV-KOR', '1.1');\n"));
+        QStringList scripts{schemaPath(), version};
+        if (!extraSql.isEmpty()) {
+            const QString extra = m_dir.file(QStringLiteral("extra.sql"));
+            writeFile(extra, extraSql);
+            scripts << extra;
+        }
+        m_path = m_dir.file(QStringLiteral("KORData.sdb"));
+        TOVCatalogueBuilder::Build(scripts, m_path, password(), false);
+        m_db.open(m_path, password(), TOVDatabase::OpenMode::ReadWrite);
+    }
+
+    TOVDatabase& db() { return m_db; }
+    const QString& path() const { return m_path; }
+
+    void exec(const QString& sql) { m_db.exec(sql); }
+
+    // Inserts one row; an invalid QVariant is stored as NULL.
+    void insert(const QString& table, const Values& values)
+    {
+        QStringList columns;
+        QStringList params;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            columns << values[i].first;
+            params << QStringLiteral(":p%1").arg(i);
+        }
+        TOVQuery q =
+            m_db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const QString name = QStringLiteral("p%1").arg(i);
+            const QVariant& v = values[i].second;
+            if (!v.isValid() || v.isNull())
+                q.bindNull(name);
+            else if (v.typeId() == QMetaType::Double)
+                q.bindDouble(name, v.toDouble());
+            else if (v.typeId() == QMetaType::QString)
+                q.bindText(name, v.toString());
+            else if (v.typeId() == QMetaType::Bool)
+                q.bindBool(name, v.toBool());
+            else
+                q.bindInt64(name, v.toLongLong());
+        }
+        q.exec();
+    }
+
+    // The rows most tests need, with the other columns at their schema defaults.
+    void addCategorie(int id, const QString& nom, int parentID = 0, int ordre = 0)
+    {
+        insert(QStringLiteral("tblCategorieMesure"), {{QStringLiteral("id_categorie"), id},
+                                                      {QStringLiteral("Categorie_Desc"), nom},
+                                                      {QStringLiteral("Categorie_parent_id"), parentID},
+                                                      {QStringLiteral("Categorie_Ordre"), ordre}});
+    }
+
+    // A measure offered (support class 1) for every programme and nature unless `extra` says
+    // otherwise; `extra` columns are added to (or replace) the defaults.
+    void addMesure(int id, int categorieID, const QString& nom, int modeCalcul = 0, int typeSaisieCode = 15,
+                   const Values& extra = {})
+    {
+        Values values{{QStringLiteral("id_mesure"), id},
+                      {QStringLiteral("mesure_categorieid"), categorieID},
+                      {QStringLiteral("mesure_nom"), nom},
+                      {QStringLiteral("mesure_modeCalcul"), modeCalcul},
+                      {QStringLiteral("Mesure_TypeSaisiMesureID"), typeSaisieCode}};
+        for (const char* column :
+             {"Mesure_TypeAppui_SI_Presc_NB", "Mesure_TypeAppui_SI_Presc_BE", "Mesure_TypeAppui_OE_Presc_NB",
+              "Mesure_TypeAppui_OE_Presc_BE", "Mesure_TypeAppui_OE_SurM_NB", "Mesure_TypeAppui_OE_SurM_BE"})
+            values.emplace_back(QString::fromLatin1(column), 1);
+        for (const auto& [column, value] : extra) {
+            auto it = std::find_if(values.begin(), values.end(),
+                                   [&](const auto& v) { return v.first.compare(column, Qt::CaseInsensitive) == 0; });
+            if (it != values.end())
+                it->second = value;
+            else
+                values.emplace_back(column, value);
+        }
+        insert(QStringLiteral("tblMesure"), values);
+    }
+
+    // A curve row; std::nullopt stores NULL in NatureID, SourceID or VocationID.
+    void addCourbe(int mesureID, std::optional<int> natureID, std::optional<int> sourceID,
+                   std::optional<int> vocationID, double valeurMax, double ecoAdmM = 0.0, double ecoAdmB = 0.0,
+                   double ecoOVM = 0.0, double ecoOVB = 0.0)
+    {
+        auto opt = [](std::optional<int> v) { return v ? QVariant(*v) : QVariant(); };
+        insert(QStringLiteral("tblMesureCourbe"), {{QStringLiteral("MesureID"), mesureID},
+                                                   {QStringLiteral("NatureID"), opt(natureID)},
+                                                   {QStringLiteral("SourceID"), opt(sourceID)},
+                                                   {QStringLiteral("VocationID"), opt(vocationID)},
+                                                   {QStringLiteral("ValeurMax"), valeurMax},
+                                                   {QStringLiteral("Calc_EcoAdm_m"), ecoAdmM},
+                                                   {QStringLiteral("Calc_EcoAdm_b"), ecoAdmB},
+                                                   {QStringLiteral("Calc_EcoOV_m"), ecoOVM},
+                                                   {QStringLiteral("Calc_EcoOV_b"), ecoOVB}});
+    }
+
+private:
+    static void writeFile(const QString& path, const QString& text)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EKORError(QStringLiteral("cannot write ") + path);
+        file.write(text.toUtf8());
+    }
+
+    TempDir m_dir;
+    QString m_path;
+    TOVDatabase m_db;
+};
