@@ -8,7 +8,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     libsqlcipher-dev sqlcipher
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation gpgv
+    fonts-liberation gpgv poppler-utils
 )
 
 missing=()

@@ -9,13 +9,24 @@
 
 #ifdef KOR_TEST_WITH_WIDGETS
 #include <QApplication>
+#elif defined(KOR_TEST_WITH_GUI)
+#include <QGuiApplication>
 #endif
 
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
 #ifdef KOR_TEST_WITH_WIDGETS
+    // Widget tests never need a display, also when CTest only lists them.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#elif defined(KOR_TEST_WITH_GUI)
+    // Rich-text layout and PDF rendering need fonts, hence a GUI application, offscreen even when
+    // CTest lists the tests (the test environment is not set then).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
 #endif

@@ -1,0 +1,122 @@
+#pragma once
+// User-visible texts of the project model (project, buildings, savings, support), kept together so
+// that a translation could be added. Texts with %1, %2 take QString::arg.
+#include <QString>
+
+namespace KORModelTexts {
+
+// Project and buildings.
+inline const QString AdmissibiliteInconnue = QStringLiteral("Admissibilité ??");
+inline const QString PasPossible = QStringLiteral("Pas possible");
+// %1: the threshold formatted "#,##0".
+inline const QString SeuilKwh = QStringLiteral("%1 kWh");
+inline const QString SeuilDollars = QStringLiteral("%1 $");
+// %1: the building number.
+inline const QString NomBatimentDefaut = QStringLiteral("Bâtiment %1");
+inline const QString BatimentsMalSaisis = QStringLiteral("Tous les bâtiments ne sont pas correctement saisis.");
+// %1: the value that does not fit.
+inline const QString DepassementEntier = QStringLiteral("Le résultat dépasse la capacité d’un entier de 32 bits : %1");
+inline const QString DepassementSomme =
+    QStringLiteral("La somme des économies dépasse la capacité d’un entier de 32 bits.");
+inline const QString DepassementNoMesure = QStringLiteral("Le compteur des numéros de mesure est épuisé.");
+inline const QString ResultatNonNumerique = QStringLiteral("Le calcul n’a pas produit de nombre.");
+
+// Savings of a measure.
+inline const QString AucuneInfoEnvTherm = QStringLiteral("Aucune information trouvée dans la base de données EnvTherm");
+inline const QString AucuneInfoCVCA = QStringLiteral("Aucune information trouvée dans la base de données CVCA");
+inline const QString AucuneInfoCourbe =
+    QStringLiteral("Aucune information trouvée dans la base de données tblMesureCourbe");
+// %1: the calculation mode.
+inline const QString CalculCasNonPrevu = QStringLiteral("calcul cas %1 non prévu");
+inline const QString ErrorMessage = QStringLiteral("Error Message");
+// %1: measure name, %2: source text, %3: space type text, %4: "électrique" or "combustible".
+inline const QString EffetCroiseIntrouvable = QStringLiteral(
+    "Le catalogue ne donne aucun effet croisé %4 pour la mesure « %1 » dans un bâtiment de source « %2 » et un "
+    "espace « %3 ». Le calcul ne peut pas se faire.");
+inline const QString EffetCroiseElectrique = QStringLiteral("électrique");
+inline const QString EffetCroiseCombustible = QStringLiteral("combustible");
+// %1: measure name, %2: schedule kind.
+inline const QString HoraireMesureAttendu = QStringLiteral(
+    "Le catalogue donne à la mesure « %1 » le type d’horaire %2 alors que son mode de calcul exige l’horaire de la "
+    "mesure (type 5). Le calcul ne peut pas se faire.");
+// %1: measure name, %2: control mode description.
+inline const QString GainControleVide = QStringLiteral(
+    "Le catalogue ne donne aucun gain pour le mode de contrôle « %2 » de la mesure « %1 ». Le calcul ne peut pas se "
+    "faire.");
+// %1: measure name.
+inline const QString ModeControleAbsent =
+    QStringLiteral("Aucun mode de contrôle n’est choisi pour la mesure « %1 ». Le calcul ne peut pas se faire.");
+inline const QString ChoixAbsent =
+    QStringLiteral("Aucun choix n’est fait dans la liste de la mesure « %1 ». Le calcul ne peut pas se faire.");
+inline const QString MesureSansCatalogue = QStringLiteral("La mesure n’a pas de mesure du catalogue.");
+inline const QString MesureSansBatiment = QStringLiteral("La mesure n’est rattachée à aucun bâtiment.");
+// %1: measure name.
+inline const QString MesureResultatHorsLimites =
+    QStringLiteral("Le calcul de la mesure « %1 » donne un résultat qui dépasse la capacité d’un entier de 32 bits.");
+inline const QString SourceNonDefinie =
+    QStringLiteral("La source d’énergie du bâtiment n’est pas définie : le calcul ne peut pas se faire.");
+inline const QString NatureNonDefinie =
+    QStringLiteral("La nature du bâtiment n’est pas définie : le calcul ne peut pas se faire.");
+
+// Support.
+// %1: class code, %2: rate in cents.
+inline const QString TypeAppuiDesc = QStringLiteral("%1(%2¢)");
+// %1: the rate formatted "0.000".
+inline const QString TauxParKwh = QStringLiteral("%1 $/kWh");
+inline const QString BonificationAdmissible = QStringLiteral("Bonification admissible : ");
+inline const QString MaximumCumulatif = QStringLiteral("Maximum cumulatif des sections 2 à 5 : ");
+
+} // namespace KORModelTexts
+
+// Explanation of a measure's figures ("why this figure"). Numbers arrive already formatted.
+namespace KORExplicationTexts {
+
+inline const QString NonCalcule = QStringLiteral("La mesure n’a pas encore été calculée.");
+// %1: mode.
+inline const QString Mode = QStringLiteral("Mode de calcul %1.");
+inline const QString ModeNonPrevu = QStringLiteral("Mode de calcul %1 non prévu : résultats à -1.");
+// %1: lookup value, %2: parameter name.
+inline const QString Recherche = QStringLiteral("Courbe : valeur de recherche %1 (%2).");
+// %1: lookup value.
+inline const QString CourbeIntrouvable =
+    QStringLiteral("Aucun segment de courbe ne couvre la valeur %1 : les résultats restent à leur valeur de départ.");
+// %1 ValeurMax, %2 %3 electrical slope and intercept, %4 %5 admissible slope and intercept.
+inline const QString Segment =
+    QStringLiteral("Segment jusqu’à %1 : électrique = %2 × x + %3 ; admissible = %4 × x + %5.");
+// %1: x.
+inline const QString LignesEn = QStringLiteral("Droites évaluées à x = %1.");
+// %1: x (area), %2: percentage.
+inline const QString LignesPourcentage = QStringLiteral("Droites évaluées à x = %1, puis multipliées par %2 / 100.");
+// %1: multiplier.
+inline const QString Glaces = QStringLiteral("Résultats multipliés par le nombre de glaces : %1.");
+// %1 F, %2 V, %3 g, %4 Q, %5 P.
+inline const QString PuissanceFacteur = QStringLiteral("Puissance P = ((F %1 × V %2) × (1 + g %3 / 100)) × Q %4 = %5.");
+// %1 g, %2 P1, %3 P2, %4 Q, %5 P.
+inline const QString PuissanceChoix = QStringLiteral("Puissance P = ((1 + g %1 / 100) × (P1 %2 − P2 %3)) × Q %4 = %5.");
+// %1 Q, %2 P1.
+inline const QString QuantiteChoix = QStringLiteral("Quantité Q = %1, paramètre du choix P1 = %2.");
+// %1 hours.
+inline const QString HeuresMesure = QStringLiteral("Heures : %1 h/an, fixées par la mesure.");
+inline const QString HeuresDefaut = QStringLiteral("Heures : %1 h/an, horaire par défaut.");
+// %1 hours, %2 default hours.
+inline const QString HeuresOverride = QStringLiteral("Heures : %1 h/an, horaire modifié (par défaut : %2 h/an).");
+// %1 value, %2 level.
+inline const QString EffetElectrique = QStringLiteral("Effet croisé électrique XE = %1 (niveau : %2).");
+inline const QString EffetCombustible = QStringLiteral("Effet croisé combustible XC = %1 (niveau : %2).");
+// %1 .. %4: electricity, gas, propane, fuel oil in kWh.
+inline const QString SaisieDirecte =
+    QStringLiteral("Économies saisies : électricité %1 kWh, gaz naturel %2 kWh, propane %3 kWh, mazout %4 kWh.");
+// %1 E, %2 C, %3 Adm.
+inline const QString Resultats =
+    QStringLiteral("Résultats : électrique %1 kWh, combustible %2 kWh, admissible %3 kWh.");
+// %1 class code, %2 rate.
+inline const QString Appui = QStringLiteral("Appui : classe %1, %2 $/kWh admissible.");
+inline const QString AppuiAucun = QStringLiteral("Appui : aucune classe pour ce programme et cette nature, 0 $/kWh.");
+
+inline const QString NiveauMesure = QStringLiteral("mesure");
+inline const QString NiveauVocation = QStringLiteral("type d’usage");
+inline const QString NiveauProgramme = QStringLiteral("programme");
+inline const QString NiveauToutElectrique = QStringLiteral("bâtiment tout à l’électricité, aucun effet combustible");
+inline const QString NiveauAucun = QStringLiteral("aucun");
+
+} // namespace KORExplicationTexts
