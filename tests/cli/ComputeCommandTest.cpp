@@ -1,0 +1,203 @@
+// kor-cli compute on the sample catalogue (built from data/catalogue/*.sql into a temporary folder).
+// Expected figures come from the sample curves and support classes, worked out by hand:
+// - 1801 "Isolation de la toiture", existing all-electric building: segment up to 1 000 m² with
+//   electrical = admissible = 14·x, class C (0,10 $/kWh) under programme 2.
+// - 500002 "Autre mesure": electrical = the kWh entered, fuel = the sum of the fuel kWh, admissible =
+//   min(E, E + C), class A (0,05 $/kWh).
+#include "catalogue/CatalogueBuilder.h"
+#include "cli/KorCli.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Password = QStringLiteral("compute-test-key");
+
+class ComputeCommand : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new TempDir;
+        TOVCatalogueBuilder::Build({QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
+                                    QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql")},
+                                   s_dir->file(QStringLiteral("KORData.sdb")), Password, false);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    struct Run
+    {
+        int code = -1;
+        QString out;
+        QString err;
+        QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+    };
+
+    Run run(const QString& input, const QStringList& flags = {QStringLiteral("--json")},
+            const QString& catalogue = QString())
+    {
+        const QString path = m_dir.file(QStringLiteral("entree.json"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(input.toUtf8());
+        file.close();
+
+        TVexaAppContext context;
+        context.Folder = m_dir.path();
+        context.TempFolder = m_dir.path();
+        context.LocalDataFolder = m_dir.path();
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), Password);
+        context.Environment = env;
+        Run r;
+        QTextStream out(&r.out);
+        QTextStream err(&r.err);
+        QStringList args{QStringLiteral("--catalogue"),
+                         catalogue.isEmpty() ? s_dir->file(QStringLiteral("KORData.sdb")) : catalogue,
+                         QStringLiteral("compute"), path};
+        args << flags;
+        r.code = RunKorCli(args, out, err, context);
+        out.flush();
+        err.flush();
+        return r;
+    }
+
+    static inline TempDir* s_dir = nullptr;
+    TempDir m_dir;
+};
+
+const QString DeuxBatiments = QStringLiteral(R"({ "programme": 2, "noDossier": "ABC1-23456", "confirmedByUser": true,
+  "seal": true,
+  "buildings": [
+    { "name": "Siège", "address": "1 rue A", "city": "Québec", "postalCode": "G1A 1A1", "vocationId": 1,
+      "nature": 2, "source": 1, "area": 1500, "consRef": [500000, 0, 0, 0],
+      "measures": [ { "mesureId": 1801, "valeur": 800, "alsoTo": [2] },
+                    { "mesureId": 1801, "valeur": 900 } ] },
+    { "name": "Annexe", "address": "2 rue B", "city": "Québec", "postalCode": "G1A 1A2", "vocationId": 1,
+      "nature": 2, "source": 1, "area": 600, "consRef": [100000, 0, 0, 0] } ] })");
+
+} // namespace
+
+TEST_F(ComputeCommand, BuildsTheProjectAsTheUserWouldAndReportsFiguresAndFindings)
+{
+    const Run r = run(DeuxBatiments);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QJsonObject o = r.json();
+    EXPECT_EQ(o.value("programme").toInt(), 2);
+    EXPECT_TRUE(o.value("sealed").toBool());
+    EXPECT_EQ(o.value("dernNoMesure").toInt(), 3);
+    // 11 200 + 12 600 + 8 400 kWh; supports 1 120 + 1 260 + 840 $.
+    EXPECT_EQ(o.value("economiesAdmissiblesTotal").toInt(), 32200);
+    EXPECT_EQ(o.value("appuiTotal").toDouble(), 3220.0);
+    EXPECT_TRUE(o.value("admissible").toBool());
+    EXPECT_FALSE(o.value("valid").toBool());
+    EXPECT_FALSE(o.value("showAppui").toBool());
+
+    const QJsonArray buildings = o.value("buildings").toArray();
+    ASSERT_EQ(buildings.size(), 2);
+    const QJsonObject siege = buildings[0].toObject();
+    const QJsonArray mesures = siege.value("measures").toArray();
+    ASSERT_EQ(mesures.size(), 2);
+    EXPECT_EQ(mesures[0].toObject().value("no").toInt(), 1);
+    EXPECT_EQ(mesures[0].toObject().value("electrique").toInt(), 11200);
+    EXPECT_EQ(mesures[0].toObject().value("typeAppuiDesc").toString(), QStringLiteral("C(10¢)"));
+    EXPECT_EQ(mesures[1].toObject().value("no").toInt(), 3);
+    EXPECT_EQ(mesures[1].toObject().value("admissible").toInt(), 12600);
+    EXPECT_EQ(siege.value("appuiTotal").toDouble(), 2380.0);
+    // The copy on the 600 m² building holds the clamped area and its own figures.
+    const QJsonObject annexe = buildings[1].toObject().value("measures").toArray()[0].toObject();
+    EXPECT_EQ(annexe.value("no").toInt(), 2);
+    EXPECT_EQ(annexe.value("valeur").toDouble(), 600.0);
+    EXPECT_EQ(annexe.value("electrique").toInt(), 8400);
+
+    // Roofs of 800 + 900 m² on a 1 500 m² building break the cumulative-area rule.
+    const QJsonArray findings = siege.value("findings").toArray();
+    ASSERT_EQ(findings.size(), 1);
+    const QJsonObject finding = findings[0].toObject();
+    EXPECT_EQ(finding.value("rule").toInt(), 40);
+    EXPECT_EQ(finding.value("code").toInt(), 2);
+    const QJsonObject detail = finding.value("details").toArray()[0].toObject();
+    EXPECT_EQ(detail.value("total").toDouble(), 1700.0);
+    EXPECT_EQ(detail.value("max").toDouble(), 1500.0);
+    EXPECT_EQ(detail.value("measures").toArray(), (QJsonArray{1, 3}));
+
+    const QJsonArray tree = o.value("tree").toArray();
+    ASSERT_EQ(tree.size(), 1);
+    EXPECT_EQ(tree[0].toObject().value("text").toString(), QStringLiteral(" 1 - Siège"));
+    EXPECT_EQ(tree[0].toObject().value("state").toString(), QStringLiteral("Error"));
+    EXPECT_TRUE(o.value("messages").toArray().isEmpty());
+}
+
+TEST_F(ComputeCommand, MesureAutreInGrossUnitsAndExplanations)
+{
+    const Run r = run(QStringLiteral(R"({ "programme": 2, "noDossier": "ABC1-23456", "seal": true,
+      "buildings": [ { "vocationId": 1, "nature": 2, "source": 2, "area": 1500,
+        "measures": [ { "mesureId": 500002, "descModele": "Récupération", "consBrute": true,
+                        "consEnergy": [1000, 100, 10, 3] } ] } ] })"),
+                      {QStringLiteral("--json"), QStringLiteral("--explain")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QJsonObject m = r.json().value("buildings").toArray()[0].toObject().value("measures").toArray()[0].toObject();
+    // 100 m³ × 7,75 = 775; 10 L × 5,32 = 53,2 -> 53; 3 L × 7,58 = 22,74 -> 23: fuel 851 kWh.
+    EXPECT_EQ(m.value("electrique").toInt(), 1000);
+    EXPECT_EQ(m.value("combustible").toInt(), 851);
+    EXPECT_EQ(m.value("admissible").toInt(), 1000);
+    EXPECT_EQ(m.value("appui").toDouble(), 50.0);
+    EXPECT_FALSE(m.value("explication").toArray().isEmpty());
+}
+
+TEST_F(ComputeCommand, RefusedInputsEndWithExitTwoAndTheReason)
+{
+    // CheckInputs: a flux below the catalogue minimum and nothing else filled.
+    Run r = run(QStringLiteral(R"({ "programme": 2, "seal": true, "buildings": [ { "vocationId": 1, "nature": 2,
+      "source": 1, "area": 1500, "measures": [ { "mesureId": 1002, "valeur": 100 } ] } ] })"));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("\n• Flux lumineux\n• Quantité\n• Numéro de modèle")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+
+    // Not offered: 1007 has no support class under programme 3.
+    r = run(QStringLiteral(R"({ "programme": 3, "seal": true, "buildings": [ { "vocationId": 1, "nature": 2,
+      "source": 1, "area": 12000, "measures": [ { "mesureId": 1007, "valeur": 5000 } ] } ] })"));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("n’est pas offerte pour le bâtiment 1"))) << r.err.toStdString();
+
+    // The step-2 transition refuses an area outside the programme.
+    r = run(QStringLiteral(R"({ "programme": 2, "seal": true, "buildings": [ { "vocationId": 1, "nature": 2,
+      "source": 1, "area": 10000 } ] })"));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("hors de la limite du volet Prescriptif"))) << r.err.toStdString();
+
+    // Unknown use type, bad JSON.
+    r = run(QStringLiteral(R"({ "programme": 2, "buildings": [ { "vocationId": 999 } ] })"));
+    EXPECT_EQ(r.code, 2);
+    r = run(QStringLiteral("{ \"programme\": "));
+    EXPECT_EQ(r.code, 2);
+}
+
+TEST_F(ComputeCommand, UsageAndCatalogueErrors)
+{
+    QString out;
+    QString err;
+    QTextStream o(&out);
+    QTextStream e(&err);
+    EXPECT_EQ(RunKorCli({QStringLiteral("compute")}, o, e, TVexaAppContext{}), 1);
+    EXPECT_EQ(run(DeuxBatiments, {QStringLiteral("--json")}, m_dir.file(QStringLiteral("absent.sdb"))).code, 4);
+}
+
+TEST_F(ComputeCommand, FrenchSummaryWithoutJson)
+{
+    const Run r = run(DeuxBatiments, {});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Appui financier total : 3\u00a0220 $"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Superficie cumulative supérieure à la superficie du bâtiment [Error]")));
+}

@@ -1,0 +1,161 @@
+// kor-cli create and show on the sample catalogue: a project created from a compute input and shown
+// from its file gives the figures of compute; an existing file is kept without --force; a refused
+// file ends with exit code 3 and the system's message.
+#include "catalogue/CatalogueBuilder.h"
+#include "catalogue/Database.h"
+#include "cli/KorCli.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CatalogueKey = QStringLiteral("project-commands-catalogue");
+const QString ProjectKey = QStringLiteral("project-commands-project");
+
+const QString Entree = QStringLiteral(R"({ "programme": 2, "noDossier": "ABC1-23456", "confirmedByUser": true,
+  "seal": true,
+  "buildings": [
+    { "name": "Siège", "address": "1 rue A", "city": "Québec", "postalCode": "G1A 1A1", "vocationId": 1,
+      "nature": 2, "source": 1, "area": 1500, "consRef": [500000, 0, 0, 0],
+      "measures": [ { "mesureId": 1801, "valeur": 800, "alsoTo": [2] },
+                    { "mesureId": 1801, "valeur": 900 } ] },
+    { "name": "Annexe", "address": "2 rue B", "city": "Québec", "postalCode": "G1A 1A2", "vocationId": 1,
+      "nature": 2, "source": 1, "area": 600, "consRef": [100000, 0, 0, 0] } ] })");
+
+class ProjectCommands : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new TempDir;
+        TOVCatalogueBuilder::Build({QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
+                                    QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql")},
+                                   s_dir->file(QStringLiteral("KORData.sdb")), CatalogueKey, false);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    struct Run
+    {
+        int code = -1;
+        QString out;
+        QString err;
+        QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+    };
+
+    Run run(const QStringList& command)
+    {
+        TVexaAppContext context;
+        context.Folder = m_dir.path();
+        context.TempFolder = m_dir.path();
+        context.LocalDataFolder = m_dir.path();
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueKey);
+        env.insert(QStringLiteral("KOR_PROJECT_PASSWORD"), ProjectKey);
+        context.Environment = env;
+        Run r;
+        QTextStream out(&r.out);
+        QTextStream err(&r.err);
+        r.code =
+            RunKorCli(QStringList{QStringLiteral("--catalogue"), s_dir->file(QStringLiteral("KORData.sdb"))} + command,
+                      out, err, context);
+        out.flush();
+        err.flush();
+        return r;
+    }
+
+    QString input()
+    {
+        const QString path = m_dir.file(QStringLiteral("entree.json"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(Entree.toUtf8());
+        return path;
+    }
+
+    static inline TempDir* s_dir = nullptr;
+    TempDir m_dir;
+};
+
+} // namespace
+
+TEST_F(ProjectCommands, CreateThenShowGivesTheFiguresOfCompute)
+{
+    const QString entree = input();
+    const QString projet = m_dir.file(QStringLiteral("Projet.ovniv"));
+    const Run computed = run({QStringLiteral("compute"), entree, QStringLiteral("--json")});
+    ASSERT_EQ(computed.code, 0) << computed.err.toStdString();
+
+    const Run created = run({QStringLiteral("create"), entree, QStringLiteral("-o"), projet});
+    ASSERT_EQ(created.code, 0) << created.err.toStdString();
+    EXPECT_TRUE(created.out.contains(projet));
+    EXPECT_TRUE(QFileInfo::exists(projet));
+
+    const Run shown = run({QStringLiteral("show"), projet, QStringLiteral("--json")});
+    ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
+    EXPECT_EQ(shown.json(), computed.json()) << shown.out.toStdString() << "\n---\n" << computed.out.toStdString();
+    EXPECT_EQ(shown.json().value("appuiTotal").toDouble(), 3220.0);
+
+    // The summary form too.
+    const Run summary = run({QStringLiteral("show"), projet});
+    const Run computedSummary = run({QStringLiteral("compute"), entree});
+    EXPECT_EQ(summary.code, 0);
+    EXPECT_EQ(summary.out, computedSummary.out);
+}
+
+TEST_F(ProjectCommands, CreateKeepsAnExistingFileUnlessForced)
+{
+    const QString entree = input();
+    const QString projet = m_dir.file(QStringLiteral("Projet.ovniv"));
+    QFile file(projet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("à garder");
+    file.close();
+
+    const Run refused = run({QStringLiteral("create"), entree, QStringLiteral("-o"), projet});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("existe déjà"))) << refused.err.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("à garder"));
+    file.close();
+
+    const Run forced = run({QStringLiteral("create"), entree, QStringLiteral("-o"), projet, QStringLiteral("--force")});
+    EXPECT_EQ(forced.code, 0) << forced.err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("show"), projet}).code, 0);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("Projet*")}, QDir::Files), QStringList{"Projet.ovniv"});
+}
+
+TEST_F(ProjectCommands, ShowRefusesAFileThatIsNotOursWithExitCodeThree)
+{
+    const QString texte = m_dir.file(QStringLiteral("texte.ovniv"));
+    QFile file(texte);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("pas un projet");
+    file.close();
+    const Run r = run({QStringLiteral("show"), texte, QStringLiteral("--json")});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Ceci n’est pas un fichier OV-NIV"))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+
+    // A project file of another edition.
+    const QString projet = m_dir.file(QStringLiteral("Projet.ovkor"));
+    ASSERT_EQ(run({QStringLiteral("--edition"), QStringLiteral("KOR"), QStringLiteral("create"), input(),
+                   QStringLiteral("-o"), projet})
+                  .code,
+              0);
+    const Run other = run({QStringLiteral("show"), projet});
+    EXPECT_EQ(other.code, 3);
+    EXPECT_TRUE(other.err.contains(QStringLiteral("soit la version OV-KOR 1.2"))) << other.err.toStdString();
+
+    EXPECT_EQ(run({QStringLiteral("show")}).code, 1);
+    EXPECT_EQ(run({QStringLiteral("create"), input()}).code, 1);
+}
