@@ -1,0 +1,54 @@
+#pragma once
+// TOVKORProjectFile: the project file. A project (TOVKORProject) with its buildings, their
+// implemented measures and their ticked bonus items is kept in one SQLCipher database keyed with
+// the project password of the application object, in six tables (ProjectFileSchema.h).
+//
+// Saving writes a complete new file each time, all rows in one transaction, into a temporary file
+// beside the target ("<file>.tmp"); only a committed and flushed file is renamed over the target,
+// so the name never holds a half-written file. While the previous version is being replaced it is
+// also kept as "<file>.bak", deleted once the new file is in place. Loading rebuilds the objects
+// from the rows, looks the catalogue references up again in the catalogue of the application
+// object and recomputes every measure.
+//
+// The operations belong to the project; they live here because the model does not know the file.
+// They take the project they fill or write and own nothing; no connection stays open after them.
+// User interface thread only, like the model.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class TOVKORProject;
+class TOVDatabase;
+
+class TOVKORProjectFile
+{
+public:
+    // Called after each row written by a save, with the number of rows written so far (tests use
+    // it to stop a save midway).
+    using RowObserver = std::function<void(int rowsWritten)>;
+
+    // Writes the project into `sProjectFile` (a full path) and returns true; the project's
+    // Filename becomes that path and its modified flag is cleared. Any failure raises EKORError
+    // with the reason; the file that was there before is then left as it was.
+    static bool SaveToFile(TOVKORProject& project, const QString& sProjectFile, const RowObserver& observer = {});
+
+    // Fills an empty, freshly created project from `sProjectFile`. Returns false when the file is
+    // refused (not a project file of this password, or of another edition or version unless
+    // `ignoreProgAndVersion`): the user was told why through the dialog service. Measure rows that
+    // cannot be rebuilt with the catalogue in use are left out, and listed to the user in one
+    // information message. A bonus row naming no building raises "Valeur de xSiteMes non
+    // définie! "; a building whose use type is not in the catalogue raises the catalogue's error.
+    static bool LoadFromFile(TOVKORProject& project, const QString& sProjectFile, bool ignoreProgAndVersion = false);
+
+    // Opens an existing project file with the project password: two attempts, then EKORError
+    // "Format inconnu".
+    static TOVDatabase OpenProjectFile(const QString& sProjectFile);
+
+    // The temporary and backup names used while saving `sProjectFile`.
+    static QString TemporaryFileName(const QString& sProjectFile) { return sProjectFile + QStringLiteral(".tmp"); }
+    static QString BackupFileName(const QString& sProjectFile) { return sProjectFile + QStringLiteral(".bak"); }
+
+    // The refusal text for a file of another edition or version.
+    static QString AutreVersionMessage(const QString& fileProgName, const QString& fileVersion,
+                                       const QString& progExeName);
+};
