@@ -1,0 +1,134 @@
+#include "reports/ReportPdf.h"
+
+#include "app/KORError.h"
+#include "reports/Logging.h"
+#include "reports/Texts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Pixels of the report's own lengths (the 675-px tables) are CSS pixels of 1/96 inch.
+constexpr double CssPixelsPerInch = 96.0;
+// Resolution of the PDF's coordinates; text and rules are vectors, this only sets the precision.
+constexpr int PdfResolution = 1200;
+// Height kept at the foot of each page for the page number, in inches.
+constexpr double FooterInches = 0.3;
+
+} // namespace
+
+QString ReportHtmlForRendering(const QString& html)
+{
+    static const QRegularExpression styleElement(QStringLiteral("(<style\\b[^>]*>)(.*?)(</style\\s*>)"),
+                                                 QRegularExpression::CaseInsensitiveOption |
+                                                     QRegularExpression::DotMatchesEverythingOption);
+    QString result;
+    result.reserve(html.size());
+    qsizetype last = 0;
+    auto it = styleElement.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(html).mid(last, match.capturedStart() - last);
+        QString body = match.captured(2);
+        body.remove(QStringLiteral("<!--"));
+        body.remove(QStringLiteral("-->"));
+        result += match.captured(1);
+        result += body;
+        result += match.captured(3);
+        last = match.capturedEnd();
+    }
+    result += QStringView(html).mid(last);
+
+    // Qt rich text ignores the CSS width of a table: give the report's tables the width of their
+    // class as an attribute (675 px for Grille, the whole cell for SousGrille).
+    static const QRegularExpression tableTag(QStringLiteral("<table\\b([^>]*)>"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression grille(QStringLiteral("\\bclass=\"(Grille|SousGrille)\""));
+    static const QRegularExpression width(QStringLiteral("\\bwidth\\s*="), QRegularExpression::CaseInsensitiveOption);
+    QString sized;
+    sized.reserve(result.size() + 256);
+    last = 0;
+    auto tables = tableTag.globalMatch(result);
+    while (tables.hasNext()) {
+        const QRegularExpressionMatch match = tables.next();
+        const QString attributes = match.captured(1);
+        const QRegularExpressionMatch cls = grille.match(attributes);
+        if (!cls.hasMatch() || width.match(attributes).hasMatch())
+            continue;
+        sized += QStringView(result).mid(last, match.capturedEnd(1) - last);
+        sized += cls.captured(1) == QLatin1String("Grille") ? QStringLiteral(" width=\"675\"")
+                                                            : QStringLiteral(" width=\"100%\"");
+        last = match.capturedEnd(1);
+    }
+    sized += QStringView(result).mid(last);
+    return sized;
+}
+
+int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdfOptions& options)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw EKORError(QStringLiteral("Le rendu PDF demande une application graphique (QGuiApplication)."));
+
+    QPdfWriter writer(path);
+    writer.setResolution(PdfResolution);
+    writer.setTitle(options.Title);
+    writer.setCreator(QStringLiteral("KOR"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(options.MarginMm, options.MarginMm, options.MarginMm, options.MarginMm),
+                                     QPageLayout::Millimeter));
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw EKORError(KORReportTexts::PdfNonEcrit.arg(path));
+
+    // The document is laid out in the writer's own units (fonts at their point size, CSS pixels
+    // scaled by the layout to 1/96 inch), then the painter scales it down when the report is wider
+    // than the printable width of the page.
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&writer);
+    doc.setHtml(ReportHtmlForRendering(html));
+
+    const QRectF area = writer.pageLayout().paintRectPixels(writer.resolution());
+    const double footer = FooterInches * writer.resolution();
+    const double bodyWidth = area.width();
+    const double bodyHeight = area.height() - footer;
+
+    doc.setTextWidth(bodyWidth);
+    const double minimumWidth = options.LayoutWidthPx * writer.logicalDpiX() / CssPixelsPerInch;
+    const double layoutWidth = std::max({bodyWidth, doc.idealWidth(), minimumWidth});
+    const double scale = bodyWidth / layoutWidth;
+    doc.setPageSize(QSizeF(layoutWidth, bodyHeight / scale));
+    const int pageCount = std::max(1, doc.pageCount());
+    const double pageHeight = doc.pageSize().height();
+    qCDebug(lcReports) << "PDF" << path << "pages" << pageCount << "scale" << scale;
+
+    QFont footerFont(QStringLiteral("Arial"));
+    footerFont.setPointSizeF(8.0);
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0 && !writer.newPage())
+            throw EKORError(KORReportTexts::PdfNonEcrit.arg(path));
+        painter.save();
+        painter.scale(scale, scale);
+        painter.translate(0.0, -page * pageHeight);
+        doc.drawContents(&painter, QRectF(0.0, page * pageHeight, layoutWidth, pageHeight));
+        painter.restore();
+
+        painter.setFont(footerFont);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0.0, bodyHeight, bodyWidth, footer), Qt::AlignHCenter | Qt::AlignBottom,
+                         KORReportTexts::PiedDePage.arg(page + 1).arg(pageCount));
+    }
+    if (!painter.end())
+        throw EKORError(KORReportTexts::PdfNonEcrit.arg(path));
+    return pageCount;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The PDF form of a report: the same HTML rendered with Qt rich text (QTextDocument) on a
+// QPdfWriter, on Letter pages with margins, the report's 675-pixel tables scaled down so they fit
+// the width of the page, and the page number at the foot of each page. QtGui only: kor-cli renders
+// it without widgets or display (offscreen platform). Free functions; they own nothing.
+#include <QString>
+
+class QTextDocument;
+
+struct TKORReportPdfOptions
+{
+    // Title of the PDF document (its metadata).
+    QString Title;
+    // Margins of the page, in millimetres.
+    double MarginMm = 12.7;
+    // Width, in layout pixels, that the page must show in full: the report's tables are 675 px
+    // wide, plus the document's own margins.
+    double LayoutWidthPx = 700.0;
+};
+
+// Qt rich text ignores a style sheet whose body is wrapped in "<!--" "-->" (the form the report is
+// written in): this returns the document with those two markers removed from its style elements,
+// for rendering only. Qt rich text also ignores the CSS width of a table, so the report's tables get
+// the width of their class as an attribute (Grille: 675 px; SousGrille: 100 %). The saved HTML stays
+// as generated.
+QString ReportHtmlForRendering(const QString& html);
+
+// Renders `html` to the PDF file `path` and returns the number of pages written. A file that cannot
+// be written raises EKORError with "Impossible d’écrire le fichier PDF « … »." Needs a
+// QGuiApplication.
+int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdfOptions& options = {});

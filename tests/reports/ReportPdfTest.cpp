@@ -1,0 +1,157 @@
+// The PDF form of the reports and the rendering form of their HTML.
+#include "reports/ReportPdf.h"
+
+#include "ReportFixture.h"
+#include "app/KORError.h"
+#include "reports/HTMLReport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ReportIds;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Page objects of a PDF file ("/Type /Page", not the "/Type /Pages" tree).
+int pageObjects(const QByteArray& pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(page));
+}
+
+// The text of a PDF by pdftotext (poppler-utils), or nothing when the tool is not installed.
+std::optional<QString> pdfText(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::unique_ptr<TOVKORProject> longProject(ReportFixture& fx, int nbSites)
+{
+    auto project = fx.projet(2, nbSites);
+    for (const auto& site : project->Sites()) {
+        fx.ajouter(*project, *site, MesureFlux, 3200, [](TOVKORMesureImplantee& m) { m.SetQuantite(10); });
+        fx.ajouter(*project, *site, MesureSuperficie, 250);
+        fx.ajouter(*project, *site, MesureTarvo);
+    }
+    return project;
+}
+
+QString reportHtml(const TOVKORProject& project)
+{
+    QStringList sl;
+    GetHTMLReport(project, sl, true, false);
+    return JoinReport(sl);
+}
+
+TEST(ReportRenderingTest, CommentMarkersAreRemovedFromStyleElementsOnly)
+{
+    const QString html = QStringLiteral("<html><head><style id=\"KOR_styles\">\n<!--\n.a { color: red; }\n-->\n</style>"
+                                        "</head><body><!-- note --><p>x --&gt;</p></body></html>");
+    EXPECT_EQ(ReportHtmlForRendering(html),
+              QStringLiteral("<html><head><style id=\"KOR_styles\">\n\n.a { color: red; }\n\n</style>"
+                             "</head><body><!-- note --><p>x --&gt;</p></body></html>"));
+}
+
+TEST(ReportRenderingTest, ReportTablesGetTheWidthOfTheirClass)
+{
+    const QString html = QStringLiteral("<table border=\"1\" class=\"Grille\"><tr><td><table border=\"0\" "
+                                        "class=\"SousGrille\"></table></td></tr></table><table class=\"Autre\"></table>"
+                                        "<table class=\"Grille\" width=\"50%\"></table>");
+    EXPECT_EQ(
+        ReportHtmlForRendering(html),
+        QStringLiteral("<table border=\"1\" class=\"Grille\" width=\"675\"><tr><td><table border=\"0\" "
+                       "class=\"SousGrille\" width=\"100%\"></table></td></tr></table><table class=\"Autre\"></table>"
+                       "<table class=\"Grille\" width=\"50%\"></table>"));
+}
+
+TEST(ReportRenderingTest, RichTextAppliesTheReportStylesOnceTheMarkersAreRemoved)
+{
+    ReportFixture fx;
+    auto project = fx.projet(2, 1);
+    const QString html = reportHtml(*project);
+    auto headingSize = [](const QString& text) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        const QTextCursor found = doc.find(QStringLiteral("Informations sur le projet"));
+        return found.charFormat().fontPointSize();
+    };
+    // .GrilleEntete: 12 pt.
+    EXPECT_DOUBLE_EQ(headingSize(ReportHtmlForRendering(html)), 12.0);
+    EXPECT_NE(headingSize(html), 12.0);
+}
+
+TEST(ReportPdfTest, LongProjectGivesLetterPagesThatAPdfReaderOpens)
+{
+    ReportFixture fx;
+    TempDir dir;
+    const QString shortPath = dir.file(QStringLiteral("court.pdf"));
+    const QString longPath = dir.file(QStringLiteral("long.pdf"));
+    const QString longerPath = dir.file(QStringLiteral("plus-long.pdf"));
+
+    auto one = longProject(fx, 1);
+    EXPECT_EQ(WriteReportPdf(reportHtml(*one), shortPath), 1);
+    auto many = longProject(fx, 20);
+    const int pages = WriteReportPdf(reportHtml(*many), longPath);
+    auto more = longProject(fx, 40);
+    const int morePages = WriteReportPdf(reportHtml(*more), longerPath);
+    EXPECT_GT(pages, 2);
+    EXPECT_GT(morePages, pages);
+
+    for (const auto& [path, expected] :
+         {std::pair{shortPath, 1}, std::pair{longPath, pages}, std::pair{longerPath, morePages}}) {
+        const QByteArray pdf = readAll(path);
+        ASSERT_TRUE(pdf.startsWith("%PDF-")) << path.toStdString();
+        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+        EXPECT_EQ(pageObjects(pdf), expected) << path.toStdString();
+        // Letter: 8.5 × 11 in, 612 × 792 points, on every page.
+        static const QRegularExpression letter(QStringLiteral("/MediaBox \\[0 0 612(\\.0+)? 792(\\.0+)?\\]"));
+        EXPECT_EQ(static_cast<int>(QString::fromLatin1(pdf).count(letter)), expected);
+    }
+
+    // What a reader shows: every building, the last measure, and the page numbers.
+    const std::optional<QString> text = pdfText(longPath);
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_TRUE(text->contains(QStringLiteral("Informations sur le projet")));
+    EXPECT_TRUE(text->contains(QStringLiteral("20 sites")));
+    for (int no = 1; no <= 20; ++no)
+        EXPECT_TRUE(text->contains(QStringLiteral("Bâtiment %1\n").arg(no))) << no;
+    EXPECT_TRUE(text->contains(QStringLiteral("Mazout :0 kWh")));
+    EXPECT_TRUE(text->contains(QStringLiteral("Page 1 de %1").arg(pages)));
+    EXPECT_TRUE(text->contains(QStringLiteral("Page %1 de %1").arg(pages)));
+    // The full width of the building table is on the page: its last column is not cut off.
+    EXPECT_TRUE(text->contains(QStringLiteral("Appui financier")));
+}
+
+TEST(ReportPdfTest, UnwritableFileIsRefusedWithItsMessage)
+{
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("absent/rapport.pdf"));
+    try {
+        WriteReportPdf(QStringLiteral("<html><body>x</body></html>"), path);
+        FAIL() << "no error";
+    } catch (const EKORError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Impossible d’écrire le fichier PDF « %1 ».").arg(path));
+    }
+}
+
+} // namespace
