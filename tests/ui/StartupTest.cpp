@@ -1,0 +1,102 @@
+// The start-up of the desktop program against the catalogue beside the executable: a good one gives the
+// main window; a missing or broken one shows the error, then "Impossible d’initialiser le progiciel. ...",
+// and no window; a wrongly versioned one shows "Erreur d’installation." alone.
+#include "UiTestSupport.h"
+#include "catalogue/KORDM.h"
+#include "catalogue/Texts.h"
+#include "support/CatalogueFixture.h"
+#include "ui/KORStartup.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Impossible =
+    QStringLiteral("Impossible d’initialiser le progiciel. Veuillez vérifier que votre installation est complète.");
+
+} // namespace
+
+struct BrokenCatalogueCase
+{
+    const char* Name;
+    QByteArray Content; // empty name: no file at all
+    bool Present;
+};
+
+class StartupBrokenCatalogue : public ::testing::TestWithParam<BrokenCatalogueCase>
+{
+};
+
+TEST_P(StartupBrokenCatalogue, ShowsTheErrorThenTheFixedMessageAndCreatesNoWindow)
+{
+    const BrokenCatalogueCase& c = GetParam();
+    CurrentDirGuard keepDir;
+    UiTestInstallation install;
+    if (c.Present)
+        install.WriteFile(QStringLiteral("KORData.sdb"), c.Content);
+
+    TKORGuiStartup run = StartKORGui(install.Context(), TOVAppKORProgrammeMode::NIV);
+
+    EXPECT_EQ(run.Status, TKORStartupStatus::Failed);
+    EXPECT_EQ(run.App, nullptr);
+    EXPECT_EQ(run.MainWindow, nullptr);
+    ASSERT_EQ(install.Dialogs->Count(), 2) << install.Dialogs->Texts().join(u'|').toStdString();
+    const auto& first = install.Dialogs->Records()[0];
+    const auto& second = install.Dialogs->Records()[1];
+    EXPECT_EQ(first.Kind, TVexaDlgKind::Error);
+    EXPECT_FALSE(first.Text.isEmpty());
+    EXPECT_NE(first.Text, Impossible);
+    EXPECT_EQ(second.Kind, TVexaDlgKind::Error);
+    EXPECT_EQ(second.Text, Impossible);
+    EXPECT_EQ(second.Buttons, TMsgDlgButtons(TMsgDlgBtn::mbOK));
+    // No window of the program was left on screen.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, StartupBrokenCatalogue,
+    ::testing::Values(BrokenCatalogueCase{"Missing", {}, false},
+                      BrokenCatalogueCase{"TextFile", QByteArray("ceci n'est pas un catalogue\n"), true},
+                      BrokenCatalogueCase{"PlainSqliteHeader",
+                                          QByteArray("SQLite format 3\0", 16) + QByteArray(2032, '\0'), true},
+                      BrokenCatalogueCase{"Empty", QByteArray(), true}),
+    [](const ::testing::TestParamInfo<BrokenCatalogueCase>& p) { return std::string(p.param.Name); });
+
+TEST(Startup, WrongVersionRowShowsTheInstallationErrorAlone)
+{
+    CurrentDirGuard keepDir;
+    CatalogueFixture catalogue(QStringLiteral("UPDATE tblOrvalie SET OV_Version = '1.0';\n"));
+    UiTestInstallation install;
+    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), catalogue.path());
+    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueFixture::password());
+
+    TKORGuiStartup run = StartKORGui(install.Context(), TOVAppKORProgrammeMode::NIV);
+
+    EXPECT_EQ(run.Status, TKORStartupStatus::InstallationError);
+    EXPECT_EQ(run.MainWindow, nullptr);
+    EXPECT_EQ(install.Dialogs->Texts(), QStringList{KORTexts::ErreurInstallation});
+}
+
+TEST(Startup, GoodCatalogueGivesTheMainWindowOfTheEdition)
+{
+    CurrentDirGuard keepDir;
+    CatalogueFixture catalogue;
+    UiTestInstallation install;
+    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), catalogue.path());
+    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueFixture::password());
+
+    TKORGuiStartup run = StartKORGui(install.Context(), TOVAppKORProgrammeMode::ZOL);
+
+    ASSERT_EQ(run.Status, TKORStartupStatus::Ok) << install.Dialogs->Texts().join(u'|').toStdString();
+    ASSERT_NE(run.MainWindow, nullptr);
+    EXPECT_EQ(install.Dialogs->Count(), 0);
+    EXPECT_EQ(run.App->MainWindow(), run.MainWindow.get());
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("KOR"));
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(install.Dir.path()).canonicalPath());
+    EXPECT_EQ(run.MainWindow->windowTitle(), QStringLiteral("Progiciel pour l’éclairage industriel (ZOL)"));
+    run.MainWindow->show();
+    EXPECT_TRUE(run.MainWindow->findChild<QWidget*>(QStringLiteral("lcFond"))->isVisible());
+    EXPECT_FALSE(run.MainWindow->EditionPicture().isNull());
+}
