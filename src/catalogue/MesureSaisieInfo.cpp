@@ -50,6 +50,7 @@ std::optional<TOVKORTypeSaisieMesure> TOVKORMesureSaisieInfo::TypeSaisieFromCode
 
 void TOVKORMesureSaisieInfo::SetTypeSaisie(std::int32_t TypeSaisiMesureID)
 {
+    FCodeSaisie = TypeSaisiMesureID;
     if (auto kind = TypeSaisieFromCode(TypeSaisiMesureID)) {
         FTypeSaisie = *kind;
         return;

@@ -20,6 +20,9 @@ public:
     // Calculation mode, 0..15.
     std::uint8_t FModeCalcul = 0;
     TOVKORTypeSaisieMesure FTypeSaisie = TOVKORTypeSaisieMesure::undefined;
+    // The catalogue's own input code as read (SetTypeSaisie), kept because an unknown code loads as
+    // AUCUN and the catalogue check must still name it; nothing when the kind was set directly.
+    std::optional<std::int32_t> FCodeSaisie;
     // Bounds of the entered value; 0 or less: no bound.
     double FSaisieMin = 0.0;
     double FSaisieMax = 0.0;

@@ -5,6 +5,7 @@
 #include "app/VersionsInfo.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/CatalogueBuilder.h"
+#include "catalogue/CatalogueCheck.h"
 #include "catalogue/Vocabulary.h"
 #include "cli/ComputeCommand.h"
 #include "cli/ProjectCommands.h"
@@ -142,6 +143,15 @@ int checkCatalogue(const GlobalOptions& options, const TVexaAppContext& base, QT
         << catalogue.GetGrilleAppui(TOVKORNature::NouveauBatiment).FGroups.Count() << '\n';
     out << "Groupes de bonification (bâtiment existant) : "
         << catalogue.GetGrilleAppui(TOVKORNature::BatimentExistant).FGroups.Count() << '\n';
+    // Findings do not change the exit code: the catalogue loaded, the maintainer reads the list.
+    const QStringList constats = CheckCatalogue(catalogue, app.DBConnection());
+    if (constats.isEmpty()) {
+        out << "Constats : aucun\n";
+    } else {
+        out << "Constats : " << constats.size() << '\n';
+        for (const QString& constat : constats)
+            out << "  " << constat << '\n';
+    }
     return KorCliExit::Done;
 }
 
@@ -157,7 +167,8 @@ QString KorCliUsage()
                           "      Construit un catalogue chiffré (mot de passe du catalogue) à partir de scripts SQL.\n"
                           "      --force remplace un fichier existant.\n"
                           "  check-catalogue\n"
-                          "      Ouvre et charge le catalogue, puis affiche le nombre d’éléments de chaque liste.\n"
+                          "      Ouvre et charge le catalogue, affiche le nombre d’éléments de chaque liste, puis les\n"
+                          "      constats à corriger avant de le livrer.\n"
                           "%1"
                           "\n"
                           "Options :\n"
@@ -165,7 +176,8 @@ QString KorCliUsage()
                           "du programme)\n"
                           "  --edition CODE        l’édition : NIV, KOR ou ZOL (sinon celle du programme)\n"
                           "\n"
-                          "Codes de sortie : 0 terminé, 1 usage, 2 échec de la commande, 4 catalogue non chargé.\n")
+                          "Codes de sortie : 0 terminé, 1 usage, 2 entrée invalide ou échec de la commande, 3 fichier refusé, "
+                          "4 catalogue non chargé.\n")
         .arg(ComputeCommandUsage() + ProjectCommandsUsage() + ReportCommandUsage());
 }
 

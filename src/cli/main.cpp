@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <cstdio>
@@ -24,6 +25,10 @@ int main(int argc, char** argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The diagnostic lines of the layers are for developers: kor-cli's stderr carries only the
+    // system's messages unless QT_LOGGING_RULES asks for more.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("kor.*.debug=false\nkor.*.info=false"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int code = RunKorCli(QCoreApplication::arguments().mid(1), out, err);

@@ -153,6 +153,23 @@ TEST_F(KorCli, CheckCatalogueLoadsTheSchema)
     r = run({QStringLiteral("check-catalogue")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Programmes : 0"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("Constats : aucun\n"))) << r.out.toStdString();
+}
+
+TEST_F(KorCli, CheckCatalogueListsTheFindingsOfTheSample)
+{
+    const QString target = m_folder.file(QStringLiteral("KORData.sdb"));
+    Result r = run({QStringLiteral("build-catalogue"), QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
+                    QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql"), QStringLiteral("-o"), target});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+
+    // Findings are for the maintainer: the catalogue loaded, so the exit code stays 0.
+    r = run({QStringLiteral("--catalogue"), target, QStringLiteral("check-catalogue")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Mesures : 64\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral(
+        "Constats : 1\n  Mesure 1122 « Optimisation des horaires de ventilation » : code de saisie 24 inconnu.\n")))
+        << r.out.toStdString();
 }
 
 } // namespace
