@@ -12,6 +12,7 @@
 #include "model/Project.h"
 #include "model/Site.h"
 #include "support/CatalogueFixture.h"
+#include "support/FixtureApp.h"
 #include "support/RecordingDialogs.h"
 #include "support/TempDir.h"
 
@@ -91,19 +92,9 @@ public:
 
     void start(TOVProgramme programme = ProgrammeOE_Presc)
     {
-        TVexaAppContext c;
-        c.Folder = dir.path();
-        c.Arguments = QStringList();
-        c.TempFolder = dir.path();
-        c.LocalDataFolder = dir.path();
+        TVexaAppContext c = FixtureAppContext(dir.path(), CatalogueFixture::password(), dialogs);
         c.UserLocale = QLocale(QLocale::French, QLocale::Canada);
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueFixture::password());
-        c.Environment = env;
-        c.Dialogs = dialogs;
-        app = std::make_unique<TOVAppKOR>(c, TOVAppKORProgrammeMode::NIV);
-        app->SetCataloguePath(cat.path());
-        app->Initialize();
+        app = StartFixtureApp(c, cat.path());
         projet = std::make_unique<TOVKORProject>();
         projet->SetOVProg(programme);
     }

@@ -12,6 +12,7 @@
 #include "model/Project.h"
 #include "model/Site.h"
 #include "support/CatalogueFixture.h"
+#include "support/FixtureApp.h"
 #include "support/RecordingDialogs.h"
 #include "support/TempDir.h"
 
@@ -137,18 +138,8 @@ public:
         addMesureCourbe(MesureAlpha, CatAutres, QStringLiteral("alpha"), 15);
         addMesureCourbe(MesureBeta, CatAutres, QStringLiteral("Beta"), 15);
 
-        TVexaAppContext context;
-        context.Folder = m_folder.path();
-        context.TempFolder = m_folder.path();
-        context.LocalDataFolder = m_folder.path();
-        context.Arguments = QStringList();
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueFixture::password());
-        context.Environment = env;
-        context.Dialogs = m_dialogs;
-        m_app = std::make_unique<TOVAppKOR>(context, TOVAppKORProgrammeMode::NIV);
-        m_app->SetCataloguePath(m_catalogue.path());
-        m_app->Initialize();
+        m_app = StartFixtureApp(FixtureAppContext(m_folder.path(), CatalogueFixture::password(), m_dialogs),
+                                m_catalogue.path());
     }
 
     TOVAppKOR& app() { return *m_app; }
