@@ -6,6 +6,7 @@
 #include "catalogue/Texts.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace KORCatalogueSql {
 
@@ -78,8 +79,18 @@ namespace {
 
 using namespace KORCatalogueTexts;
 
-// The twelve cross-effect columns: prefix + "EffetX_" + source + "_" + kind + "_" + space.
-void readEffetX(const TOVQuery& q, const QString& prefix, TOVKOREffetXRec& effetX)
+// One of the twelve cross-effect columns: prefix + "EffetX_" + source + "_" + kind + "_" + space.
+struct EffetXColumn
+{
+    QString name;
+    TOVKORSource source;
+    TOVKORTypeEspace espace;
+    TOVKORTypeEconomie kind;
+};
+using EffetXColumns = std::vector<EffetXColumn>;
+
+// The column names of a prefix, made once per table rather than once per row.
+EffetXColumns effetXColumns(const QString& prefix)
 {
     struct Source
     {
@@ -103,20 +114,30 @@ void readEffetX(const TOVQuery& q, const QString& prefix, TOVKOREffetXRec& effet
         {"RefriMT", TOVKORTypeEspace::RefrigereMoyenneTemperature},
         {"RefriBT", TOVKORTypeEspace::RefrigereBasseTemperature},
     };
+    EffetXColumns columns;
     for (const Source& s : sources) {
         for (const Space& e : spaces) {
-            const QString column =
-                prefix + QStringLiteral("EffetX_") + QLatin1String(s.name) + u'_' + QLatin1String(e.name);
-            // NULL leaves the entry at "no value", so the next level is consulted.
-            if (const std::optional<double> value = q.readNullableDouble(column))
-                effetX.Set(s.source, e.espace, s.kind, *value);
+            columns.push_back(
+                {prefix + QStringLiteral("EffetX_") + QLatin1String(s.name) + u'_' + QLatin1String(e.name), s.source,
+                 e.espace, s.kind});
         }
+    }
+    return columns;
+}
+
+void readEffetX(const TOVQuery& q, const EffetXColumns& columns, TOVKOREffetXRec& effetX)
+{
+    for (const EffetXColumn& c : columns) {
+        // NULL leaves the entry at "no value", so the next level is consulted.
+        if (const std::optional<double> value = q.readNullableDouble(c.name))
+            effetX.Set(c.source, c.espace, c.kind, *value);
     }
 }
 
 void loadProgrammes(TOVDatabase& db, TOVKORCatalogue& catalogue)
 {
     TOVQuery q = db.prepare(QStringLiteral("SELECT * FROM tblProgrammeOV"));
+    const EffetXColumns effetX = effetXColumns(QStringLiteral("ProgDef_"));
     while (q.next()) {
         auto p = std::make_unique<TOVProgrammeInfo>();
         p->FID = q.readInt(QStringLiteral("id_ProgrammeOV"));
@@ -129,7 +150,7 @@ void loadProgrammes(TOVDatabase& db, TOVKORCatalogue& catalogue)
         p->FHoraireEclComptoirs = q.readInt(QStringLiteral("ProgDef_HoraireEcl_Comptoirs"));
         p->FHoraireEclInterieur = q.readInt(QStringLiteral("ProgDef_HoraireEcl_Interieur"));
         p->FCanOverrideHoraire = q.readBool(QStringLiteral("ProgrammeOV_CanOverrideHoraire"));
-        readEffetX(q, QStringLiteral("ProgDef_"), p->EffetsX);
+        readEffetX(q, effetX, p->EffetsX);
         const TOVProgramme code = p->FCode;
         catalogue.ProgOVInfoList().Add(code, std::move(p));
     }
@@ -139,6 +160,7 @@ void loadProgrammes(TOVDatabase& db, TOVKORCatalogue& catalogue)
 void loadVocations(TOVDatabase& db, TOVKORCatalogue& catalogue)
 {
     TOVQuery q = db.prepare(QStringLiteral("SELECT * FROM tblVocation"));
+    const EffetXColumns effetX = effetXColumns(QStringLiteral("Vocation_"));
     while (q.next()) {
         auto v = std::make_unique<TOVKORVocationInfo>();
         v->FID = q.readInt(QStringLiteral("id_vocation"));
@@ -146,7 +168,7 @@ void loadVocations(TOVDatabase& db, TOVKORCatalogue& catalogue)
         v->FDatabaseID = q.readInt(QStringLiteral("vocation_RealVoc_id"));
         v->SetHoraireEclairage(TOVKORHoraireEclairage::Interieur, q.readInt(QStringLiteral("vocation_HorEcl_Int")));
         v->SetHoraireEclairage(TOVKORHoraireEclairage::Exterieur, q.readInt(QStringLiteral("vocation_HorEcl_Ext")));
-        readEffetX(q, QStringLiteral("Vocation_"), v->FEffetX);
+        readEffetX(q, effetX, v->FEffetX);
         const std::int32_t id = v->FID;
         catalogue.Vocations().Add(id, std::move(v));
     }
@@ -265,6 +287,7 @@ void loadMesures(TOVDatabase& db, TOVKORCatalogue& catalogue)
 {
     TOVQuery choix = db.prepare(KORCatalogueSql::MesureChoix);
     TOVQuery q = db.prepare(KORCatalogueSql::Mesure);
+    const EffetXColumns effetX = effetXColumns(QStringLiteral("Mesure_"));
     while (q.next()) {
         const std::int32_t categorieID = q.readInt(QStringLiteral("mesure_categorieid"));
         if (categorieID <= 0)
@@ -283,20 +306,20 @@ void loadMesures(TOVDatabase& db, TOVKORCatalogue& catalogue)
 
         struct ClasseColumn
         {
-            const char* column;
+            QString column;
             TOVProgramme programme;
             TOVKORNature nature;
         };
         static const ClasseColumn classes[] = {
-            {"Mesure_TypeAppui_SI_Presc_NB", ProgrammeSI_Presc, TOVKORNature::NouveauBatiment},
-            {"Mesure_TypeAppui_SI_Presc_BE", ProgrammeSI_Presc, TOVKORNature::BatimentExistant},
-            {"Mesure_TypeAppui_OE_Presc_NB", ProgrammeOE_Presc, TOVKORNature::NouveauBatiment},
-            {"Mesure_TypeAppui_OE_Presc_BE", ProgrammeOE_Presc, TOVKORNature::BatimentExistant},
-            {"Mesure_TypeAppui_OE_SurM_NB", ProgrammeOE_SurM, TOVKORNature::NouveauBatiment},
-            {"Mesure_TypeAppui_OE_SurM_BE", ProgrammeOE_SurM, TOVKORNature::BatimentExistant},
+            {QStringLiteral("Mesure_TypeAppui_SI_Presc_NB"), ProgrammeSI_Presc, TOVKORNature::NouveauBatiment},
+            {QStringLiteral("Mesure_TypeAppui_SI_Presc_BE"), ProgrammeSI_Presc, TOVKORNature::BatimentExistant},
+            {QStringLiteral("Mesure_TypeAppui_OE_Presc_NB"), ProgrammeOE_Presc, TOVKORNature::NouveauBatiment},
+            {QStringLiteral("Mesure_TypeAppui_OE_Presc_BE"), ProgrammeOE_Presc, TOVKORNature::BatimentExistant},
+            {QStringLiteral("Mesure_TypeAppui_OE_SurM_NB"), ProgrammeOE_SurM, TOVKORNature::NouveauBatiment},
+            {QStringLiteral("Mesure_TypeAppui_OE_SurM_BE"), ProgrammeOE_SurM, TOVKORNature::BatimentExistant},
         };
         for (const ClasseColumn& c : classes)
-            m->SetClasseAppui(c.programme, c.nature, q.readInt(QLatin1String(c.column)));
+            m->SetClasseAppui(c.programme, c.nature, q.readInt(c.column));
 
         TOVKORMesureSaisieInfo& s = m->FSaisiInfo;
         s.FModeCalcul = q.readByte(QStringLiteral("mesure_modeCalcul"));
@@ -315,7 +338,7 @@ void loadMesures(TOVDatabase& db, TOVKORCatalogue& catalogue)
         s.FOptTypeEspace = q.readBool(QStringLiteral("Mesure_OptTypeEspace"));
         s.FOptOverride_horaire = q.readBool(QStringLiteral("Mesure_OptOverride_Horaire"));
         s.FOptNbGlace = q.readBool(QStringLiteral("Mesure_AvecNbGlace"));
-        readEffetX(q, QStringLiteral("Mesure_"), m->FEffetX);
+        readEffetX(q, effetX, m->FEffetX);
         s.SetValidation(TOVKORTypeValidationMesure::Mesure, q.readInt(QStringLiteral("Mesure_ValidationUniqueID")));
         s.SetValidation(TOVKORTypeValidationMesure::Groupe, q.readInt(QStringLiteral("Mesure_ValidationGroupeID")));
         s.SetValidation(TOVKORTypeValidationMesure::Batiment, q.readInt(QStringLiteral("Mesure_ValidationBatimentID")));

@@ -230,8 +230,9 @@ TOVQuery::~TOVQuery()
 }
 
 TOVQuery::TOVQuery(TOVQuery&& other) noexcept
-    : m_db(other.m_db), m_stmt(other.m_stmt), m_columns(std::move(other.m_columns)), m_hasRow(other.m_hasRow),
-      m_done(other.m_done)
+    : m_db(other.m_db), m_stmt(other.m_stmt), m_columns(std::move(other.m_columns)),
+      m_lookups(std::move(other.m_lookups)), m_lookupPosition(std::move(other.m_lookupPosition)),
+      m_nextLookup(other.m_nextLookup), m_hasRow(other.m_hasRow), m_done(other.m_done)
 {
     other.m_stmt = nullptr;
     other.m_db = nullptr;
@@ -245,6 +246,9 @@ TOVQuery& TOVQuery::operator=(TOVQuery&& other) noexcept
         m_db = other.m_db;
         m_stmt = other.m_stmt;
         m_columns = std::move(other.m_columns);
+        m_lookups = std::move(other.m_lookups);
+        m_lookupPosition = std::move(other.m_lookupPosition);
+        m_nextLookup = other.m_nextLookup;
         m_hasRow = other.m_hasRow;
         m_done = other.m_done;
         other.m_stmt = nullptr;
@@ -338,6 +342,7 @@ bool TOVQuery::next()
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) {
         m_hasRow = true;
+        m_nextLookup = 0;
         return true;
     }
     m_hasRow = false;
@@ -395,10 +400,23 @@ bool TOVQuery::hasColumn(const QString& name) const
 
 int TOVQuery::columnIndex(const QString& name) const
 {
+    // A case-insensitive walk of the columns costs more than the read itself (the catalogue's
+    // measures have 46 columns): each spelling is looked up once per statement, and the lookups of
+    // a row usually come in the order of the previous row's.
+    if (m_nextLookup < m_lookups.size() && m_lookups[m_nextLookup].name == name)
+        return m_lookups[m_nextLookup++].column;
+    if (const auto known = m_lookupPosition.constFind(name); known != m_lookupPosition.constEnd()) {
+        m_nextLookup = known.value() + 1;
+        return m_lookups[known.value()].column;
+    }
     // The first column of that name wins, as in a result with duplicate names.
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0) {
+            m_lookupPosition.insert(name, m_lookups.size());
+            m_lookups.push_back({name, static_cast<int>(i)});
+            m_nextLookup = m_lookups.size();
             return static_cast<int>(i);
+        }
     }
     throw EKORError(KORTexts::ColonneAbsente.arg(name));
 }

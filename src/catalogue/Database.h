@@ -14,6 +14,7 @@
 //
 // Every failure raises EKORError with the database's own message. Objects are used from the
 // thread that made them; a query must not outlive its database.
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -159,6 +160,19 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     std::vector<QString> m_columns;
+    // Column lookups by name, remembered: rows are read by name, column after column in the same
+    // order for every row, and the columns of a statement never change. m_lookups holds each
+    // spelling asked for with its column, in the order first asked; m_lookupPosition finds a
+    // spelling's entry; m_nextLookup is the entry expected next, so a row read in the usual order
+    // costs one string comparison per column.
+    struct ColumnLookup
+    {
+        QString name;
+        int column;
+    };
+    mutable std::vector<ColumnLookup> m_lookups;
+    mutable QHash<QString, std::size_t> m_lookupPosition;
+    mutable std::size_t m_nextLookup = 0;
     bool m_hasRow = false;
     bool m_done = false;
 };
