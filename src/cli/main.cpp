@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     // The diagnostic lines of the layers are for developers: kor-cli's stderr carries only the
     // system's messages unless QT_LOGGING_RULES asks for more.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        QLoggingCategory::setFilterRules(QStringLiteral("kor.*.debug=false\nkor.*.info=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("kor.*=false"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int code = RunKorCli(QCoreApplication::arguments().mid(1), out, err);
