@@ -2,6 +2,8 @@
 
 #include "app/Logging.h"
 
+#include <QDir>
+
 TVexaCommandLine ParseCommandLine(const QStringList& args)
 {
     TVexaCommandLine result;
@@ -30,4 +32,11 @@ TVexaCommandLine ParseCommandLine(const QStringList& args)
             result.Options.SetValue(name, rest.mid(colon + 1));
     }
     return result;
+}
+
+QString ResolveUserPath(const QString& folder, const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(path));
 }

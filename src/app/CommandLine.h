@@ -17,3 +17,9 @@ struct TVexaCommandLine
 // ("/home/marie/projet.ovniv") is a path and goes to Params. A switch with an empty name is ignored.
 // `args` excludes the program name.
 TVexaCommandLine ParseCommandLine(const QStringList& args);
+
+// A path named by the user (on the command line) taken relative to `folder`, the folder the program was
+// started from: start-up later makes the executable's folder current, so a relative path must be resolved
+// before. An absolute path stays itself; both come back cleaned ("a/../b" gives "b"); an empty path stays
+// empty.
+QString ResolveUserPath(const QString& folder, const QString& path);

@@ -17,3 +17,12 @@ private:
     QString m_message;
     QByteArray m_utf8;
 };
+
+// An installation that is not the expected one (a catalogue of another programme or version): its
+// message has already been shown and the process must end at once, without any further message.
+// Start-up turns it into the end of the process; nothing else catches it.
+class EKORInstallationError : public EKORError
+{
+public:
+    using EKORError::EKORError;
+};

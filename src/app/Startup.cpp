@@ -4,7 +4,9 @@
 #include "app/KORError.h"
 #include "app/Texts.h"
 
-bool InitializeApplication(TOrvalieApplication* app, IVexaDialogs* dialogs)
+#include <QLoggingCategory>
+
+TKORStartupStatus InitializeApplication(TOrvalieApplication* app, IVexaDialogs* dialogs)
 {
     QString message;
     try {
@@ -13,7 +15,10 @@ bool InitializeApplication(TOrvalieApplication* app, IVexaDialogs* dialogs)
         app->MakeFolderCurrent();
         ApplyDefaultLocale(app->Settings());
         app->Initialize();
-        return true;
+        return TKORStartupStatus::Ok;
+    } catch (const EKORInstallationError&) {
+        // Already shown; the process ends without another word.
+        return TKORStartupStatus::InstallationError;
     } catch (const EKORError& e) {
         message = e.message();
     } catch (const std::exception& e) {
@@ -25,11 +30,33 @@ bool InitializeApplication(TOrvalieApplication* app, IVexaDialogs* dialogs)
     TVexaConsoleDialogs console;
     IVexaDialogs& shown = dialogs ? *dialogs : (app ? app->Dialogs() : static_cast<IVexaDialogs&>(console));
     try {
-        if (!message.isEmpty())
+        if (!message.isEmpty() && message != AppTexts::InitialisationImpossible)
             shown.ShowDialogError(message);
         shown.ShowDialogError(AppTexts::InitialisationImpossible);
     } catch (const std::exception& e) {
         qCCritical(lcApp) << "Start-up error not shown:" << e.what();
     }
+    return TKORStartupStatus::Failed;
+}
+
+bool HasGraphicalSession(const QProcessEnvironment& environment)
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!environment.value(QString::fromLatin1(name)).isEmpty())
+            return true;
     return false;
+}
+
+QString DiagnosticFilterRules(const QProcessEnvironment& environment)
+{
+    if (!environment.value(QStringLiteral("QT_LOGGING_RULES")).isEmpty())
+        return QString();
+    return QStringLiteral("kor.*=false");
+}
+
+void ApplyDiagnosticFilter()
+{
+    const QString rules = DiagnosticFilterRules(QProcessEnvironment::systemEnvironment());
+    if (!rules.isEmpty())
+        QLoggingCategory::setFilterRules(rules);
 }

@@ -1,10 +1,22 @@
 #pragma once
-// The start-up sequence shared by the desktop program and kor-cli, around the application object.
+// The start-up sequence shared by the desktop program and kor-cli, around the application object: build
+// it, make the executable's folder current, set the number locale, run Initialize, and show what failed.
+// The program's own start-up (RunKORStartup, catalogue/AppKOR.h) is this sequence for TOVAppKOR.
 #include "app/Logging.h"
 #include "app/OrvalieApplication.h"
 
+#include <QProcessEnvironment>
+#include <QString>
 #include <memory>
 #include <utility>
+
+// Outcome of the start-up sequence.
+enum class TKORStartupStatus
+{
+    Ok,                // initialised: windows may be created
+    Failed,            // the error and "Impossible d’initialiser le progiciel. ..." were shown
+    InstallationError, // the installation's own error was shown (EKORInstallationError); nothing more
+};
 
 // Builds the application object; an exception during construction is logged and leaves no object.
 template <class TApp, class... Args> std::unique_ptr<TApp> CreateApplication(Args&&... args)
@@ -21,6 +33,19 @@ template <class TApp, class... Args> std::unique_ptr<TApp> CreateApplication(Arg
 
 // Makes the executable's folder current, sets the default locale of number formats and runs Initialize.
 // On failure (including no application object) shows the error's message, then "Impossible d’initialiser
-// le progiciel. ...", each in an error box of `dialogs` (the application's own when null and available),
-// and returns false: the process must end.
-bool InitializeApplication(TOrvalieApplication* app, IVexaDialogs* dialogs = nullptr);
+// le progiciel. ...", each in an error box of `dialogs` (the application's own when null, the console
+// when there is no application object either): the process must end. An EKORInstallationError was
+// already shown and ends the start-up without another word.
+TKORStartupStatus InitializeApplication(TOrvalieApplication* app, IVexaDialogs* dialogs = nullptr);
+
+// The desktop program needs a graphical session: a display (DISPLAY or WAYLAND_DISPLAY) or a platform
+// chosen by the user (QT_QPA_PLATFORM, such as "offscreen"). Without one Qt aborts while creating the
+// widget application.
+bool HasGraphicalSession(const QProcessEnvironment& environment);
+
+// The diagnostic lines of the layers (categories "kor.*") are for developers: the programs keep them off
+// stderr unless the user asks for them with QT_LOGGING_RULES (or a QT_LOGGING_CONF file, which Qt ranks
+// above these rules anyway). Returns the filter rules that apply for `environment`; empty: none.
+QString DiagnosticFilterRules(const QProcessEnvironment& environment);
+// Installs DiagnosticFilterRules of the process's environment; both programs call it first thing.
+void ApplyDiagnosticFilter();

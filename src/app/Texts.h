@@ -10,6 +10,9 @@ inline const QString TypeBoutonNonSupporte = QStringLiteral("Type de bouton non 
 inline const QString DlgNonAssignee = QStringLiteral("Valeur de Dlg est non assignée !!");
 inline const QString InitialisationImpossible =
     QStringLiteral("Impossible d’initialiser le progiciel. Veuillez vérifier que votre installation est complète.");
+inline const QString SessionGraphiqueRequise =
+    QStringLiteral("kor : une session graphique est nécessaire pour afficher la fenêtre du programme ; "
+                   "sur un serveur, xvfb-run peut en fournir une (xvfb-run kor).");
 inline const QString ElementIntrouvable = QStringLiteral("Élément introuvable");
 inline const QString TraductionsIntrouvables =
     QStringLiteral("Traductions françaises de la boîte à outils introuvables");

@@ -38,6 +38,7 @@ TVexaAppCustom::TVexaAppCustom(TVexaAppContext context) : m_context(std::move(co
 {
     g_current = this;
     m_folder = withSeparator(m_context.Folder.isEmpty() ? executableFolder() : m_context.Folder);
+    m_startFolder = withSeparator(m_context.StartFolder.isEmpty() ? QDir::currentPath() : m_context.StartFolder);
     m_tempFolder = withSeparator(m_context.TempFolder.isEmpty() ? QDir::tempPath() : m_context.TempFolder);
     QString data = m_context.LocalDataFolder;
     if (data.isEmpty())
@@ -101,6 +102,11 @@ bool TVexaAppCustom::IsDeveloperRun() const
 {
     // "--dev" reaches the switch table as "-dev" (everything after the first character is the name).
     return ParamSwitch(SwitchDeveloper) || ParamSwitch(QStringLiteral("-") + SwitchDeveloper);
+}
+
+QString TVexaAppCustom::CommandLineProjectFile() const
+{
+    return m_params.isEmpty() ? QString() : ResolveUserPath(m_startFolder, m_params.first());
 }
 
 bool TVexaAppCustom::MakeFolderCurrent() const

@@ -25,6 +25,7 @@ class IVexaDialogs;
 struct TVexaAppContext
 {
     QString Folder;                                   // executable folder; empty: the running executable's
+    QString StartFolder;                              // folder started from; empty: the current one
     std::optional<QStringList> Arguments;             // without the program name; unset: the process's
     QString TempFolder;                               // empty: the system temporary folder
     QString LocalDataFolder;                          // where an installer is downloaded; empty: app data
@@ -60,6 +61,12 @@ public:
     const QString& LocalDataFolder() const { return m_localDataFolder; }
     TVexaLangue LanguageID() const { return m_language; }
     const QStringList& Params() const { return m_params; }
+    // The folder the program was started from (the current folder when the object was built, before
+    // start-up makes the executable's folder current), with its trailing separator.
+    const QString& StartFolder() const { return m_startFolder; }
+    // The project file named on the command line (its first plain argument) as a full path, a relative
+    // one taken from StartFolder; empty when the command line names none.
+    QString CommandLineProjectFile() const;
     const TVexaOptions& ParamOptions() const { return m_paramOptions; }
     // Null when there is no configuration.
     const TVexaOptions* ConfigOptions() const { return m_configOptions ? &*m_configOptions : nullptr; }
@@ -96,6 +103,7 @@ private:
 
     TVexaAppContext m_context;
     QString m_folder;
+    QString m_startFolder;
     QString m_tempFolder;
     QString m_localDataFolder;
     TVexaLangue m_language = TVexaLangue::FR;

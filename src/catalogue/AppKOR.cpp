@@ -1,7 +1,7 @@
 #include "catalogue/AppKOR.h"
 
-#include "app/ConsoleDialogs.h"
 #include "app/KORError.h"
+#include "app/Startup.h"
 #include "app/VexaDialogs.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/Logging.h"
@@ -246,53 +246,13 @@ TOVAppKOR& KORApp()
 
 TKORStartup RunKORStartup(TVexaAppContext context, TOVAppKORProgrammeMode ProgrammeMode, const QString& cataloguePath)
 {
+    const std::shared_ptr<IVexaDialogs> dialogs = context.Dialogs;
+    std::unique_ptr<TOVAppKOR> app = CreateApplication<TOVAppKOR>(std::move(context), ProgrammeMode);
+    if (app && !cataloguePath.isEmpty())
+        app->SetCataloguePath(cataloguePath);
     TKORStartup result;
-    const std::shared_ptr<IVexaDialogs> contextDialogs = context.Dialogs;
-
-    std::unique_ptr<TOVAppKOR> app;
-    QString message;
-    try {
-        app = std::make_unique<TOVAppKOR>(std::move(context), ProgrammeMode);
-    } catch (const std::exception& e) {
-        // Construction failures leave no object; the missing object is reported below.
-        qCCritical(lcCatalogue) << "application object not created:" << e.what();
-    }
-
-    try {
-        if (!app)
-            throw EKORError(KORTexts::AucuneApplication);
-        if (!cataloguePath.isEmpty())
-            app->SetCataloguePath(cataloguePath);
-        app->MakeFolderCurrent();
-        ApplyDefaultLocale(app->Settings());
-        app->Initialize();
+    result.Status = InitializeApplication(app.get(), dialogs.get());
+    if (result.Status == TKORStartupStatus::Ok)
         result.App = std::move(app);
-        result.Status = TKORStartupStatus::Ok;
-        return result;
-    } catch (const EKORInstallationError&) {
-        // "Erreur d’installation." is already shown; the process ends without another word.
-        result.Status = TKORStartupStatus::InstallationError;
-        return result;
-    } catch (const EKORError& e) {
-        message = e.message();
-    } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-        message = KORTexts::ImpossibleInitialiser;
-    }
-
-    qCCritical(lcCatalogue).noquote() << "initialisation failed:" << message;
-    TVexaConsoleDialogs console;
-    IVexaDialogs& dialogs = contextDialogs ? *contextDialogs
-                            : app          ? app->Dialogs()
-                                           : static_cast<IVexaDialogs&>(console);
-    try {
-        if (!message.isEmpty() && message != KORTexts::ImpossibleInitialiser)
-            dialogs.ShowDialogError(message);
-        dialogs.ShowDialogError(KORTexts::ImpossibleInitialiser);
-    } catch (const std::exception& e) {
-        qCCritical(lcCatalogue) << "start-up error not shown:" << e.what();
-    }
-    result.Status = TKORStartupStatus::Failed;
     return result;
 }

@@ -6,6 +6,7 @@
 // building nature. There is one per run, reached through KORApp(); tests build their own with
 // their folder, catalogue, edition and dialog service.
 #include "app/OrvalieApplication.h"
+#include "app/Startup.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/KORDM.h"
 #include "catalogue/Vocabulary.h"
@@ -104,26 +105,16 @@ private:
 // The application object of the run; EKORError when there is none.
 TOVAppKOR& KORApp();
 
-// Outcome of the start-up sequence.
-enum class TKORStartupStatus
-{
-    Ok,                // initialised: windows may be created
-    Failed,            // the error and "Impossible d’initialiser le progiciel. ..." were shown
-    InstallationError, // "Erreur d’installation." was shown; nothing more
-};
-
 struct TKORStartup
 {
     std::unique_ptr<TOVAppKOR> App; // null unless Status is Ok
     TKORStartupStatus Status = TKORStartupStatus::Failed;
 };
 
-// The start-up shared by the desktop program and kor-cli: builds the application object (an
-// exception there leaves no object), makes the executable's folder the current directory, sets the
-// number locale and runs Initialize. A failure shows its message then "Impossible d’initialiser le
-// progiciel. Veuillez vérifier que votre installation est complète." through the dialog service of
-// the context (the console when there is none); a wrong catalogue version row shows nothing more.
-// `cataloguePath` overrides the setting when not empty.
+// The start-up of the program, shared by the desktop program and kor-cli: InitializeApplication
+// (app/Startup.h) of a TOVAppKOR built with `context` and the edition, so the failures are shown
+// through the dialog service of the context (the console when there is none). `cataloguePath`
+// overrides the setting when not empty.
 TKORStartup RunKORStartup(TVexaAppContext context,
                           TOVAppKORProgrammeMode ProgrammeMode = TOVAppKOR::BuildProgrammeMode(),
                           const QString& cataloguePath = QString());

@@ -16,15 +16,6 @@
 
 class IVexaDialogs;
 
-// A catalogue that is not the expected one: "Erreur d’installation." has already been shown and
-// the process must end at once, without any further message. Start-up turns it into the end of
-// the process; nothing else catches it.
-class EKORInstallationError : public EKORError
-{
-public:
-    using EKORError::EKORError;
-};
-
 class TKORDM
 {
 public:

@@ -1,9 +1,9 @@
 // kor-cli: the command-line face of the program; everything happens in RunKorCli().
+#include "app/Startup.h"
 #include "cli/KorCli.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <cstdio>
@@ -25,10 +25,8 @@ int main(int argc, char** argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    // The diagnostic lines of the layers are for developers: kor-cli's stderr carries only the
-    // system's messages unless QT_LOGGING_RULES asks for more.
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        QLoggingCategory::setFilterRules(QStringLiteral("kor.*=false"));
+    // kor-cli's stderr carries only the system's messages unless QT_LOGGING_RULES asks for more.
+    ApplyDiagnosticFilter();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int code = RunKorCli(QCoreApplication::arguments().mid(1), out, err);

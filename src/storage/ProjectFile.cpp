@@ -18,12 +18,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -78,37 +78,9 @@ std::int64_t tronque(double value, const QString& column)
     return static_cast<std::int64_t>(value);
 }
 
-// The current row of a query read by column name, with the names resolved once per query: a load
-// reads some thirty columns of thousands of rows. Names are matched exactly first (the file's own
-// names), then without regard to case; an absent column raises EKORError.
-class Row
-{
-public:
-    explicit Row(TOVQuery& q) : m_q(q)
-    {
-        for (int i = 0; i < q.columnCount(); ++i)
-            m_index.insert(q.columnName(i), i);
-    }
-    bool next() { return m_q.next(); }
-    int index(const QString& name) const
-    {
-        const auto it = m_index.constFind(name);
-        return it != m_index.cend() ? it.value() : m_q.columnIndex(name);
-    }
-    std::int32_t readInt(const QString& name) const { return m_q.readIntAt(index(name)); }
-    std::int64_t readInt64(const QString& name) const { return m_q.readInt64At(index(name)); }
-    double readDouble(const QString& name) const { return m_q.readDoubleAt(index(name)); }
-    QString readText(const QString& name) const { return m_q.readTextAt(index(name)); }
-    bool readBool(const QString& name) const { return m_q.readBoolAt(index(name)); }
-
-private:
-    TOVQuery& m_q;
-    QHash<QString, int> m_index;
-};
-
 // An ordinal read from the file, as the enumeration; a value the enumeration does not have is a
 // damaged file.
-template <typename E> E ordinal(const Row& q, const QString& column)
+template <typename E> E ordinal(const TOVQuery& q, const QString& column)
 {
     const std::int64_t value = q.readInt64(column);
     const auto e = enumFromOrdinal<E>(value);
@@ -324,7 +296,7 @@ struct MesureRetiree
 
 // Rebuilds one measure row in its building; any failure raises and leaves nothing behind (the
 // building's list frees a measure whose calculation fails).
-void LireMesure(TOVKORProject& project, const Row& q, std::int32_t noSequentiel)
+void LireMesure(TOVKORProject& project, const TOVQuery& q, std::int32_t noSequentiel)
 {
     TOVAppKOR& app = KORApp();
     auto mesure = std::make_unique<TOVKORMesureImplantee>(noSequentiel);
@@ -370,7 +342,7 @@ void LireMesure(TOVKORProject& project, const Row& q, std::int32_t noSequentiel)
     site->MesureImplantee().Ajouter(std::move(mesure));
 }
 
-std::unique_ptr<TOVKORSite> LireSite(TOVKORProject& project, const Row& q)
+std::unique_ptr<TOVKORSite> LireSite(TOVKORProject& project, const TOVQuery& q)
 {
     auto site = std::make_unique<TOVKORSite>(&project);
     site->SetDBID(q.readInt(QStringLiteral("id_Site")));
@@ -431,7 +403,7 @@ TOVDatabase TOVKORProjectFile::OpenProjectFile(const QString& sProjectFile)
     throw EKORError(KORStorageTexts::FormatInconnu);
 }
 
-bool TOVKORProjectFile::SaveToFile(TOVKORProject& project, const QString& sProjectFile, const RowObserver& observer)
+void TOVKORProjectFile::SaveToFile(TOVKORProject& project, const QString& sProjectFile, const RowObserver& observer)
 {
     const QString temp = TemporaryFileName(sProjectFile);
     const QString backup = BackupFileName(sProjectFile);
@@ -490,86 +462,82 @@ bool TOVKORProjectFile::SaveToFile(TOVKORProject& project, const QString& sProje
     project.ClearModified();
     removeQuietly(BackupFileName(project.Filename()));
     qCInfo(lcStorage) << "project saved" << sProjectFile;
-    return true;
 }
 
-bool TOVKORProjectFile::LoadFromFile(TOVKORProject& project, const QString& sProjectFile, bool ignoreProgAndVersion)
-{
-    TOVAppKOR& app = KORApp();
-    const QString editionCode = programmeModeProgExeName(app.ProgrammeMode());
+namespace {
 
-    // Protected step: a file that cannot be opened with the project password, lacks the
-    // identification row or one of the tables read below, or has no project row, is not ours.
-    TOVDatabase db;
-    QString fileProg;
-    QString fileVers;
+// A file opened with the project password whose identification row, tables and project row are
+// there: a project file of some edition and version.
+struct IdentifiedFile
+{
+    TOVDatabase Db;
+    QString Prog;
+    QString Version;
+};
+
+// Nothing when the file cannot be opened with the project password, lacks the identification row or
+// one of the tables read below, or has no project row: it is not a project file.
+std::optional<IdentifiedFile> openIdentifiedFile(const QString& sProjectFile)
+{
     try {
-        db = OpenProjectFile(sProjectFile);
-        TOVQuery q = db.prepare(SelectOrvalie);
+        IdentifiedFile file{TOVKORProjectFile::OpenProjectFile(sProjectFile), {}, {}};
+        TOVQuery q = file.Db.prepare(SelectOrvalie);
         if (!q.next())
             throw EKORError(KORStorageTexts::FormatInconnu);
-        fileProg = q.readText(QStringLiteral("OV_PROG"));
-        fileVers = q.readText(QStringLiteral("OV_Version"));
+        file.Prog = q.readText(QStringLiteral("OV_PROG"));
+        file.Version = q.readText(QStringLiteral("OV_Version"));
         for (const QString& table : TablesLues) {
-            if (!db.hasTable(table))
+            if (!file.Db.hasTable(table))
                 throw EKORError(KORStorageTexts::FormatInconnu);
         }
-        TOVQuery p = db.prepare(SelectProject);
+        TOVQuery p = file.Db.prepare(SelectProject);
         if (!p.next())
             throw EKORError(KORStorageTexts::FormatInconnu);
+        return file;
     } catch (const std::exception& e) {
         qCWarning(lcStorage) << "file refused" << sProjectFile << ":" << messageOf(e);
-        app.Dialogs().ShowDialogError(KORStorageTexts::PasUnFichier + editionCode);
-        return false;
+        return std::nullopt;
     }
-    project.SetDBProgName(fileProg);
-    project.SetDBProgVers(fileVers);
-    if (!ignoreProgAndVersion && (fileProg.compare(app.ProgExeName(), Qt::CaseInsensitive) != 0 ||
-                                  fileVers.compare(app.ProgVersion(), Qt::CaseInsensitive) != 0)) {
-        qCInfo(lcStorage) << "file of another edition or version" << fileProg << fileVers;
-        app.Dialogs().ShowDialogError(AutreVersionMessage(fileProg, fileVers, app.ProgExeName()));
-        return false;
-    }
+}
 
-    // The project row.
-    {
-        TOVQuery q = db.prepare(SelectProject);
-        q.next();
-        project.SetNoDossier(q.readText(QStringLiteral("Project_Number")));
-        project.SetDernNoMesure(q.readInt(QStringLiteral("Project_DernNoMesure")));
-        const std::int64_t programme = q.readInt64(QStringLiteral("Project_OVProg"));
-        if (programme < ProgrammeAucun || programme > ProgrammeOE_SurM)
-            throw EKORError(KORStorageTexts::ValeurHorsLimites.arg(QStringLiteral("Project_OVProg")).arg(programme));
-        project.SetOVProg(static_cast<TOVProgramme>(programme));
-        project.SetIsSealed(q.readBool(QStringLiteral("Project_IsSealed")));
-        project.SetIsConfirmedByUser(q.readBool(QStringLiteral("Project_IsConfirmedByUser")));
-    }
+void readProjectRow(TOVDatabase& db, TOVKORProject& project)
+{
+    TOVQuery q = db.prepare(SelectProject);
+    q.next();
+    project.SetNoDossier(q.readText(QStringLiteral("Project_Number")));
+    project.SetDernNoMesure(q.readInt(QStringLiteral("Project_DernNoMesure")));
+    const std::int64_t programme = q.readInt64(QStringLiteral("Project_OVProg"));
+    if (programme < ProgrammeAucun || programme > ProgrammeOE_SurM)
+        throw EKORError(KORStorageTexts::ValeurHorsLimites.arg(QStringLiteral("Project_OVProg")).arg(programme));
+    project.SetOVProg(static_cast<TOVProgramme>(programme));
+    project.SetIsSealed(q.readBool(QStringLiteral("Project_IsSealed")));
+    project.SetIsConfirmedByUser(q.readBool(QStringLiteral("Project_IsConfirmedByUser")));
+}
 
-    // The buildings, before the rows that name them.
-    {
-        TOVQuery query = db.prepare(SelectSites);
-        Row q(query);
-        while (q.next())
-            project.AjouterSite(LireSite(project, q));
-    }
+// The buildings, before the rows that name them.
+void readSites(TOVDatabase& db, TOVKORProject& project)
+{
+    TOVQuery q = db.prepare(SelectSites);
+    while (q.next())
+        project.AjouterSite(LireSite(project, q));
+}
 
-    // The measures: a row that cannot be rebuilt is left out and the user is told which.
+// The measures: a row that cannot be rebuilt is left out and the user is told which, in one message.
+void readMesures(TOVDatabase& db, TOVKORProject& project, IVexaDialogs& dialogs)
+{
     std::vector<MesureRetiree> retirees;
     std::int32_t plusGrandNo = project.DernNoMesure();
-    {
-        TOVQuery query = db.prepare(SelectMesures);
-        Row q(query);
-        while (q.next()) {
-            MesureRetiree row;
-            try {
-                row.No = q.readInt(QStringLiteral("MeasureImplante_NoSequentiel"));
-                row.Desc = q.readText(QStringLiteral("MeasureImplante_Desc"));
-                plusGrandNo = std::max(plusGrandNo, row.No);
-                LireMesure(project, q, row.No);
-            } catch (const std::exception& e) {
-                qCWarning(lcStorage) << "measure" << row.No << "left out:" << messageOf(e);
-                retirees.push_back(row);
-            }
+    TOVQuery q = db.prepare(SelectMesures);
+    while (q.next()) {
+        MesureRetiree row;
+        try {
+            row.No = q.readInt(QStringLiteral("MeasureImplante_NoSequentiel"));
+            row.Desc = q.readText(QStringLiteral("MeasureImplante_Desc"));
+            plusGrandNo = std::max(plusGrandNo, row.No);
+            LireMesure(project, q, row.No);
+        } catch (const std::exception& e) {
+            qCWarning(lcStorage) << "measure" << row.No << "left out:" << messageOf(e);
+            retirees.push_back(row);
         }
     }
     // Numbers are never given twice, even when the counter of a damaged file lags behind them.
@@ -582,21 +550,46 @@ bool TOVKORProjectFile::LoadFromFile(TOVKORProject& project, const QString& sPro
         for (const MesureRetiree& r : retirees)
             lines << KORStorageTexts::MesureRetiree.arg(r.No).arg(r.Desc);
         lines << QString() << KORStorageTexts::MesuresRetireesConseil;
-        app.Dialogs().ShowDialogInformation(lines.join(QLatin1Char('\n')));
+        dialogs.ShowDialogInformation(lines.join(QLatin1Char('\n')));
+    }
+}
+
+// The ticked bonus items.
+void readAppuiItems(TOVDatabase& db, TOVKORProject& project)
+{
+    TOVQuery q = db.prepare(SelectSiteAppuiItems);
+    while (q.next()) {
+        TOVKORSite* site = project.FindSiteByDBID(q.readInt(QStringLiteral("SiteAppuiItem_SiteID")));
+        if (!site)
+            throw EKORError(KORStorageTexts::XSiteMesNonDefinie);
+        site->SetAppuiSelectionner(q.readInt(QStringLiteral("SiteAppuiItem_AppuiItemID")),
+                                   q.readBool(QStringLiteral("SiteAppuiItem_Actif")));
+    }
+}
+
+} // namespace
+
+bool TOVKORProjectFile::LoadFromFile(TOVKORProject& project, const QString& sProjectFile, bool ignoreProgAndVersion)
+{
+    TOVAppKOR& app = KORApp();
+    std::optional<IdentifiedFile> file = openIdentifiedFile(sProjectFile);
+    if (!file) {
+        app.Dialogs().ShowDialogError(KORStorageTexts::PasUnFichier + programmeModeProgExeName(app.ProgrammeMode()));
+        return false;
+    }
+    project.SetDBProgName(file->Prog);
+    project.SetDBProgVers(file->Version);
+    if (!ignoreProgAndVersion && (file->Prog.compare(app.ProgExeName(), Qt::CaseInsensitive) != 0 ||
+                                  file->Version.compare(app.ProgVersion(), Qt::CaseInsensitive) != 0)) {
+        qCInfo(lcStorage) << "file of another edition or version" << file->Prog << file->Version;
+        app.Dialogs().ShowDialogError(AutreVersionMessage(file->Prog, file->Version, app.ProgExeName()));
+        return false;
     }
 
-    // The ticked bonus items.
-    {
-        TOVQuery query = db.prepare(SelectSiteAppuiItems);
-        Row q(query);
-        while (q.next()) {
-            TOVKORSite* site = project.FindSiteByDBID(q.readInt(QStringLiteral("SiteAppuiItem_SiteID")));
-            if (!site)
-                throw EKORError(KORStorageTexts::XSiteMesNonDefinie);
-            site->SetAppuiSelectionner(q.readInt(QStringLiteral("SiteAppuiItem_AppuiItemID")),
-                                       q.readBool(QStringLiteral("SiteAppuiItem_Actif")));
-        }
-    }
+    readProjectRow(file->Db, project);
+    readSites(file->Db, project);
+    readMesures(file->Db, project, app.Dialogs());
+    readAppuiItems(file->Db, project);
 
     project.SetFilename(sProjectFile);
     project.ClearModified();

@@ -27,10 +27,10 @@ public:
     // it to stop a save midway).
     using RowObserver = std::function<void(int rowsWritten)>;
 
-    // Writes the project into `sProjectFile` (a full path) and returns true; the project's
+    // Writes the project into `sProjectFile` (a full path); the project's
     // Filename becomes that path and its modified flag is cleared. Any failure raises EKORError
     // with the reason; the file that was there before is then left as it was.
-    static bool SaveToFile(TOVKORProject& project, const QString& sProjectFile, const RowObserver& observer = {});
+    static void SaveToFile(TOVKORProject& project, const QString& sProjectFile, const RowObserver& observer = {});
 
     // Fills an empty, freshly created project from `sProjectFile`. Returns false when the file is
     // refused (not a project file of this password, or of another edition or version unless

@@ -1,7 +1,7 @@
 #include "ui/KORStartup.h"
 
 #include "app/KORError.h"
-#include "catalogue/Texts.h"
+#include "app/Texts.h"
 #include "ui/Attendre.h"
 #include "ui/HelpViewer.h"
 #include "ui/Logging.h"
@@ -36,7 +36,7 @@ TKORGuiStartup StartKORGui(TVexaAppContext context, TOVAppKORProgrammeMode Progr
         // failed initialisation.
         qCCritical(lcUi).noquote() << "main window not created:" << e.message();
         dialogs->ShowDialogError(e.message());
-        dialogs->ShowDialogError(KORTexts::ImpossibleInitialiser);
+        dialogs->ShowDialogError(AppTexts::InitialisationImpossible);
         result.MainWindow.reset();
         result.App.reset();
         result.Status = TKORStartupStatus::Failed;

@@ -4,10 +4,13 @@
 #include "TestPrinters.h"
 #include "app/KORError.h"
 #include "app/Localizer.h"
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,7 +254,7 @@ TEST_F(StartupTest, SuccessMakesTheFolderCurrent)
     TestInstallation install;
     auto app = CreateApplication<TOrvalieApplication>(install.Context());
     ASSERT_TRUE(app);
-    EXPECT_TRUE(InitializeApplication(app.get()));
+    EXPECT_EQ(InitializeApplication(app.get()), TKORStartupStatus::Ok);
     EXPECT_EQ(QDir::currentPath() + u'/', QDir(install.Folder()).canonicalPath() + u'/');
     EXPECT_EQ(install.Dialogs->Count(), 0);
 }
@@ -261,7 +264,7 @@ TEST_F(StartupTest, FailureShowsTheErrorThenTheFixedMessage)
     TestInstallation install;
     auto app = CreateApplication<FailingApp>(install.Context());
     ASSERT_TRUE(app);
-    EXPECT_FALSE(InitializeApplication(app.get()));
+    EXPECT_EQ(InitializeApplication(app.get()), TKORStartupStatus::Failed);
     EXPECT_EQ(install.Dialogs->Texts(),
               (QStringList{QString::fromUtf8("Catalogue endommagé"),
                            QString::fromUtf8("Impossible d’initialiser le progiciel. Veuillez vérifier que "
@@ -282,7 +285,7 @@ TEST_F(StartupTest, NoApplicationObject)
     EXPECT_FALSE(app);
     EXPECT_EQ(TVexaAppCustom::Current(), nullptr);
     RecordingDialogs fallback;
-    EXPECT_FALSE(InitializeApplication(nullptr, &fallback));
+    EXPECT_EQ(InitializeApplication(nullptr, &fallback), TKORStartupStatus::Failed);
     ASSERT_EQ(fallback.Count(), 1);
     EXPECT_TRUE(fallback.Last().Text.startsWith(QString::fromUtf8("Impossible d’initialiser")));
 }
@@ -292,7 +295,88 @@ TEST_F(StartupTest, NumberLocaleFromTheSetting)
     TestInstallation install;
     install.Environment.insert("KOR_LOCALE", "fr_FR");
     auto app = CreateApplication<TOrvalieApplication>(install.Context());
-    ASSERT_TRUE(InitializeApplication(app.get()));
+    ASSERT_EQ(InitializeApplication(app.get()), TKORStartupStatus::Ok);
     EXPECT_EQ(QLocale().name(), "fr_FR");
+}
+// The project file named on the command line is the one of the folder the user started from, although
+// start-up then makes the executable's folder current.
+TEST_F(StartupTest, CommandLineProjectFileIsTakenFromTheStartFolder)
+{
+    TestInstallation install;
+    TempDir workFolder;
+    QDir().mkpath(workFolder.file(QStringLiteral("dossiers")));
+    ASSERT_TRUE(QDir::setCurrent(workFolder.path()));
+    const QString started = QDir(workFolder.path()).canonicalPath();
+    const struct
+    {
+        QStringList args;
+        QString expected;
+    } cases[] = {
+        {{QStringLiteral("dossiers/../projet.ovniv")}, started + QStringLiteral("/projet.ovniv")},
+        {{QStringLiteral("-dev"), QStringLiteral("dossiers/Projet 2.ovniv")},
+         started + QStringLiteral("/dossiers/Projet 2.ovniv")},
+        {{QStringLiteral("/home/marie/projet.ovniv"), QStringLiteral("autre")}, QStringLiteral("/home/marie/projet.ovniv")},
+        {{QStringLiteral("-MSSQL")}, QString()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QDir::setCurrent(started));
+        auto app = CreateApplication<TOrvalieApplication>(install.Context(c.args));
+        ASSERT_EQ(InitializeApplication(app.get()), TKORStartupStatus::Ok);
+        EXPECT_EQ(QDir::currentPath() + u'/', QDir(install.Folder()).canonicalPath() + u'/');
+        EXPECT_EQ(app->CommandLineProjectFile(), c.expected) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLinePaths, ResolvedAgainstTheGivenFolder)
+{
+    EXPECT_EQ(ResolveUserPath("/tmp/travail", "projet.ovniv"), "/tmp/travail/projet.ovniv");
+    EXPECT_EQ(ResolveUserPath("/tmp/travail/", "../autre/./r.html"), "/tmp/autre/r.html");
+    EXPECT_EQ(ResolveUserPath("/tmp/travail", "/srv/projet.ovniv"), "/srv/projet.ovniv");
+    EXPECT_EQ(ResolveUserPath("/tmp/travail", ""), "");
+}
+
+TEST(GraphicalSession, NeedsADisplayOrAChosenPlatform)
+{
+    const struct
+    {
+        const char* name;
+        const char* value;
+        bool available;
+    } cases[] = {
+        {nullptr, nullptr, false},
+        {"DISPLAY", ":0", true},
+        {"WAYLAND_DISPLAY", "wayland-0", true},
+        {"QT_QPA_PLATFORM", "offscreen", true},
+        {"DISPLAY", "", false},
+        {"XDG_SESSION_TYPE", "tty", false},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/marie"));
+        if (c.name)
+            environment.insert(QString::fromLatin1(c.name), QString::fromLatin1(c.value));
+        EXPECT_EQ(HasGraphicalSession(environment), c.available) << (c.name ? c.name : "nothing");
+    }
+}
+
+// The diagnostic lines stay off stderr unless the user asks for them; the filter applies to every layer's
+// category.
+TEST(DiagnosticFilter, KorCategoriesOffUnlessAskedFor)
+{
+    QProcessEnvironment quiet;
+    EXPECT_EQ(DiagnosticFilterRules(quiet), "kor.*=false");
+    QProcessEnvironment asked;
+    asked.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kor.storage.debug=true"));
+    EXPECT_EQ(DiagnosticFilterRules(asked), "");
+
+    QLoggingCategory::setFilterRules(DiagnosticFilterRules(quiet));
+    const QLoggingCategory storage("kor.storage");
+    const QLoggingCategory toolkit("qt.core.other");
+    EXPECT_FALSE(lcApp().isWarningEnabled());
+    EXPECT_FALSE(lcApp().isCriticalEnabled());
+    EXPECT_FALSE(storage.isInfoEnabled());
+    EXPECT_TRUE(toolkit.isWarningEnabled());
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_TRUE(lcApp().isWarningEnabled());
 }
 } // namespace

@@ -2,12 +2,15 @@
 // main window; a missing or broken one shows the error, then "Impossible d’initialiser le progiciel. ...",
 // and no window; a wrongly versioned one shows "Erreur d’installation." alone.
 #include "UiTestSupport.h"
+#include "app/Texts.h"
 #include "catalogue/KORDM.h"
 #include "catalogue/Texts.h"
 #include "support/CatalogueFixture.h"
 #include "ui/KORStartup.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,4 +102,23 @@ TEST(Startup, GoodCatalogueGivesTheMainWindowOfTheEdition)
     run.MainWindow->show();
     EXPECT_TRUE(run.MainWindow->findChild<QWidget*>(QStringLiteral("lcFond"))->isVisible());
     EXPECT_FALSE(run.MainWindow->EditionPicture().isNull());
+}
+
+// Started where there is no graphical session, the program says so in one French line and ends with
+// code 1 instead of Qt's abort.
+TEST(Startup, WithoutAGraphicalSessionTheProgramSaysSoAndEnds)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess kor;
+    kor.setProcessEnvironment(environment);
+    kor.start(QStringLiteral(KOR_GUI_EXECUTABLE), {});
+    ASSERT_TRUE(kor.waitForFinished(30000));
+    EXPECT_EQ(kor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(kor.exitCode(), 1);
+    const QStringList lines = QString::fromUtf8(kor.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.first(), AppTexts::SessionGraphiqueRequise);
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("xvfb-run")));
 }

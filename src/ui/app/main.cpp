@@ -1,11 +1,21 @@
-// kor: the desktop program. The widget application first (every window and message box needs it),
-// then the start-up and the event loop of RunKORGui().
+// kor: the desktop program. The diagnostic filter and the check for a graphical session come before the
+// widget application (Qt aborts without a display); then the start-up and the event loop of RunKORGui().
+#include "app/Startup.h"
+#include "app/Texts.h"
 #include "ui/KORStartup.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    ApplyDiagnosticFilter();
+    if (!HasGraphicalSession(QProcessEnvironment::systemEnvironment())) {
+        std::fprintf(stderr, "%s\n", AppTexts::SessionGraphiqueRequise.toUtf8().constData());
+        return 1;
+    }
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvalie"));
     QCoreApplication::setApplicationName(QStringLiteral("KOR"));
