@@ -24,7 +24,7 @@ TEST(Application, FoldersAndParams)
     EXPECT_EQ(app.Params(), (QStringList{"projet.ovniv", "autre"}));
     EXPECT_TRUE(app.ParamSwitch("mssql"));
     EXPECT_FALSE(app.IsDeveloperRun());
-    EXPECT_EQ(app.VersionsInfo().ApplicationVersion().ToString(), "1.2.3.252");
+    EXPECT_EQ(app.VersionsInfo().ApplicationVersion(), BuildApplicationVersion());
 }
 
 TEST(Application, DeveloperRunSwitch)

@@ -12,7 +12,7 @@ class HelpTest : public ::testing::Test
 protected:
     TestInstallation install;
     TOrvalieApplication app{install.Context()};
-    QString toc() const { return "toc " + app.HelpFolder(); }
+    static QString toc() { return QStringLiteral("toc"); }
 };
 
 TEST_F(HelpTest, HelpFolderIsBesideTheExecutable)
@@ -27,6 +27,7 @@ TEST_F(HelpTest, TopicNumber)
     app.ShowHelp(0);
     app.ShowHelp(-5);
     EXPECT_EQ(install.Help->Calls, (QStringList{"context 10340", "context 1", toc(), toc()}));
+    EXPECT_EQ(install.Help->Folders, QStringList(4, app.HelpFolder()));
 }
 
 TEST_F(HelpTest, TopicUrlAndNoArgument)

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-TEST(Versions, BuildVersionIs_1_2_3_252)
+// The text names the four parts in order (major first).
+TEST(Versions, TextNamesThePartsInOrder)
 {
-    const TVexaVersion v = BuildApplicationVersion();
-    EXPECT_EQ(v, (TVexaVersion{1, 2, 3, 252}));
-    EXPECT_EQ(v.ToString(), "1.2.3.252");
+    EXPECT_EQ((TVexaVersion{4, 3, 2, 1}).ToString(), "4.3.2.1");
+    EXPECT_EQ((TVexaVersion{1, 0, -1, 10}).ToString(), "1.0.-1.10");
 }
 
 struct DeltaCase

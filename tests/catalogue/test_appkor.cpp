@@ -1,9 +1,8 @@
 #include "app/KORError.h"
 #include "app/Services.h"
 #include "catalogue/AppKOR.h"
-#include "catalogue/CatalogueBuilder.h"
-#include "support/RecordingDialogs.h"
-#include "support/TempDir.h"
+#include "support/CatalogueFixture.h"
+#include "support/TestInstallation.h"
 #include "test_database_fixtures.h"
 
 #include <QDir>
@@ -38,14 +37,7 @@ protected:
 
     TVexaAppContext context()
     {
-        TVexaAppContext c;
-        c.Folder = m_folder.path();
-        c.Arguments = QStringList();
-        c.TempFolder = m_folder.path();
-        c.LocalDataFolder = m_folder.path();
-        c.UserLocale = QLocale(QLocale::French, QLocale::Canada);
-        c.Environment = QProcessEnvironment();
-        c.Dialogs = m_dialogs;
+        TVexaAppContext c = TestAppContext(m_folder.path(), QProcessEnvironment(), m_dialogs);
         c.HelpViewer = m_help;
         c.WaitWindow = std::make_shared<TVexaNoWaitWindow>();
         return c;
@@ -56,12 +48,7 @@ protected:
     // The catalogue's schema with its version row, and no other data.
     void buildCatalogue(const QString& path, const QString& versionRow = QStringLiteral("'OV-KOR', '1.1'"))
     {
-        TempDir sources;
-        const QString row = sources.file(QStringLiteral("row.sql"));
-        dbtest::writeFile(
-            row, QStringLiteral("INSERT INTO tblOrvalie (OV_PROG, OV_Version) VALUES (%1);").arg(versionRow).toUtf8());
-        TOVCatalogueBuilder::Build({QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"), row}, path,
-                                   dbtest::Key, true);
+        CatalogueFixture::Build(path, dbtest::Key, versionRow);
     }
 
     TempDir m_folder;

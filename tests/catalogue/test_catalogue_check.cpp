@@ -112,13 +112,7 @@ TEST(CatalogueCheck, FindsOneLinePerDefect)
 
 TEST(CatalogueCheck, SampleCatalogueKeepsOnlyItsDeliberateFinding)
 {
-    TempDir dir;
-    const QString path = dir.file(QStringLiteral("KORData.sdb"));
-    const QString password = QStringLiteral("sample-check-key");
-    TOVCatalogueBuilder::Build({QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
-                                QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql")},
-                               path, password, false);
-    TOVDatabase db(path, password, TOVDatabase::OpenMode::ReadOnly);
+    TOVDatabase db(CatalogueFixture::sample(), CatalogueFixture::password(), TOVDatabase::OpenMode::ReadOnly);
     TOVKORCatalogue catalogue;
     LoadCatalogue(db, catalogue);
     EXPECT_EQ(CheckCatalogue(catalogue, db),

@@ -92,9 +92,7 @@ public:
 
     void start(TOVProgramme programme = ProgrammeOE_Presc)
     {
-        TVexaAppContext c = FixtureAppContext(dir.path(), CatalogueFixture::password(), dialogs);
-        c.UserLocale = QLocale(QLocale::French, QLocale::Canada);
-        app = StartFixtureApp(c, cat.path());
+        app = StartFixtureApp(FixtureAppContext(dir.path(), CatalogueFixture::password(), dialogs), cat.path());
         projet = std::make_unique<TOVKORProject>();
         projet->SetOVProg(programme);
     }

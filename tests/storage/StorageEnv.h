@@ -1,11 +1,10 @@
 #pragma once
-// A running application object over the sample catalogue of the installation (data/catalogue),
-// built once per test program into a temporary folder, with recorded dialogs and a project
+// A running application object over the sample catalogue of the installation (data/catalogue,
+// CatalogueFixture::sample()) in the test installation of FixtureAppContext, with recorded dialogs and a project
 // password of the test's own. Helpers build projects and edit project files behind the program's
 // back (with the project password) to make the damaged files of the tests.
 #include "app/KORError.h"
 #include "catalogue/AppKOR.h"
-#include "catalogue/CatalogueBuilder.h"
 #include "catalogue/Database.h"
 #include "catalogue/MesureInfo.h"
 #include "model/MesureImplantee.h"
@@ -13,6 +12,8 @@
 #include "model/Project.h"
 #include "model/Site.h"
 #include "storage/ProjectFile.h"
+#include "support/CatalogueFixture.h"
+#include "support/FixtureApp.h"
 #include "support/RecordingDialogs.h"
 #include "support/TempDir.h"
 
@@ -24,7 +25,7 @@
 
 namespace storagetest {
 
-inline const QString CataloguePassword = QStringLiteral("storage-test-catalogue");
+inline const QString CataloguePassword = CatalogueFixture::password();
 inline const QString ProjectPassword = QStringLiteral("storage-test-project");
 
 // Measures of the sample catalogue used by the tests.
@@ -37,15 +38,7 @@ inline constexpr int VocationBureaux = 1;
 // The sample catalogue, built once.
 inline const QString& SampleCatalogue()
 {
-    static TempDir dir;
-    static const QString path = [] {
-        const QString file = dir.file(QStringLiteral("KORData.sdb"));
-        TOVCatalogueBuilder::Build({QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
-                                    QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql")},
-                                   file, CataloguePassword, false);
-        return file;
-    }();
-    return path;
+    return CatalogueFixture::sample();
 }
 
 class StorageEnv
@@ -53,17 +46,10 @@ class StorageEnv
 public:
     explicit StorageEnv(TOVAppKORProgrammeMode edition = TOVAppKORProgrammeMode::NIV)
     {
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CataloguePassword);
-        environment.insert(QStringLiteral("KOR_PROJECT_PASSWORD"), ProjectPassword);
-        TVexaAppContext context;
-        context.Folder = folder.path();
-        context.Arguments = QStringList();
-        context.Environment = environment;
-        context.Dialogs = dialogs;
-        app = std::make_unique<TOVAppKOR>(context, edition);
-        app->SetCataloguePath(SampleCatalogue());
-        app->Initialize();
+        QProcessEnvironment projectPassword;
+        projectPassword.insert(QStringLiteral("KOR_PROJECT_PASSWORD"), ProjectPassword);
+        app = StartFixtureApp(FixtureAppContext(folder.path(), CataloguePassword, dialogs, projectPassword),
+                              SampleCatalogue(), edition);
     }
 
     QString file(const QString& name) const { return folder.file(name); }

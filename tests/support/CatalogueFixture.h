@@ -1,9 +1,11 @@
 #pragma once
-// A small encrypted reference catalogue made by a test: the full schema of data/catalogue/schema.sql
-// and the version row, built with the catalogue builder into a temporary folder, then open for the
-// test to add only the rows it needs (bound parameters, missing columns take the schema's
-// defaults). The test loads it with LoadCatalogue(fixture.db(), catalogue) and queries the same
-// connection, as the program does with its catalogue.
+// The catalogues of the tests. A CatalogueFixture is a small encrypted reference catalogue made by a
+// test: the full schema of data/catalogue/schema.sql and the version row, built with the catalogue
+// builder into a temporary folder, then open for the test to add only the rows it needs (bound
+// parameters, missing columns take the schema's defaults). The test loads it with
+// LoadCatalogue(fixture.db(), catalogue) and queries the same connection, as the program does with its
+// catalogue. Build() makes the same file at a path of the test's choosing, and sample() the catalogue
+// delivered with the program.
 //
 // Header-only so that every test program that links kor_catalogue (catalogue, model, ...) can use it.
 #include "TempDir.h"
@@ -31,20 +33,46 @@ public:
     static QString schemaPath() { return QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"); }
     static QString password() { return QStringLiteral("fixture-catalogue-key"); }
 
-    // `extraSql` runs after the schema and the version row, inside the build (to drop or reshape
-    // a table, for instance).
-    explicit CatalogueFixture(const QString& extraSql = QString())
+    static QString samplePath() { return QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql"); }
+    static inline const QString VersionRow = QStringLiteral("'OV-KOR', '1.1'");
+
+    // Builds at `path` (replacing a file there) a catalogue of the schema and the version row
+    // (OV_PROG, OV_Version) given as SQL values, then `extraSql` (to drop or reshape a table, for
+    // instance), keyed with `key`.
+    static void Build(const QString& path, const QString& key, const QString& versionRow = VersionRow,
+                      const QString& extraSql = QString())
     {
-        const QString version = m_dir.file(QStringLiteral("version.sql"));
-        writeFile(version, QStringLiteral("INSERT INTO tblOrvalie (OV_PROG, OV_Version) VALUES ('OV-KOR', '1.1');\n"));
+        TempDir sources;
+        const QString version = sources.file(QStringLiteral("version.sql"));
+        writeFile(version,
+                  QStringLiteral("INSERT INTO tblOrvalie (OV_PROG, OV_Version) VALUES (%1);\n").arg(versionRow));
         QStringList scripts{schemaPath(), version};
         if (!extraSql.isEmpty()) {
-            const QString extra = m_dir.file(QStringLiteral("extra.sql"));
+            const QString extra = sources.file(QStringLiteral("extra.sql"));
             writeFile(extra, extraSql);
             scripts << extra;
         }
+        TOVCatalogueBuilder::Build(scripts, path, key, true);
+    }
+
+    // The catalogue delivered with the program (data/catalogue), keyed with password(), built once
+    // per test program; tests only read it.
+    static const QString& sample()
+    {
+        static TempDir dir;
+        static const QString path = [] {
+            const QString file = dir.file(QStringLiteral("KORData.sdb"));
+            TOVCatalogueBuilder::Build({schemaPath(), samplePath()}, file, password(), false);
+            return file;
+        }();
+        return path;
+    }
+
+    // The schema and the version row, then `extraSql`, open for the test to add its rows.
+    explicit CatalogueFixture(const QString& extraSql = QString())
+    {
         m_path = m_dir.file(QStringLiteral("KORData.sdb"));
-        TOVCatalogueBuilder::Build(scripts, m_path, password(), false);
+        Build(m_path, password(), VersionRow, extraSql);
         m_db.open(m_path, password(), TOVDatabase::OpenMode::ReadWrite);
     }
 

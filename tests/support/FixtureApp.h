@@ -2,26 +2,22 @@
 // An application object for a test: its folders are the test's temporary folder, it opens the
 // given catalogue with the given password, and it speaks through the test's dialog service.
 #include "catalogue/AppKOR.h"
+#include "support/TestInstallation.h"
 
 #include <QProcessEnvironment>
-#include <QStringList>
 
 #include <memory>
 #include <utility>
 
+// The test installation's context (TestAppContext) in `folder` whose catalogue password is
+// `cataloguePassword`, plus the settings of `extraSettings`.
 inline TVexaAppContext FixtureAppContext(const QString& folder, const QString& cataloguePassword,
-                                         std::shared_ptr<IVexaDialogs> dialogs = {})
+                                         std::shared_ptr<IVexaDialogs> dialogs = {},
+                                         const QProcessEnvironment& extraSettings = {})
 {
-    TVexaAppContext context;
-    context.Folder = folder;
-    context.TempFolder = folder;
-    context.LocalDataFolder = folder;
-    context.Arguments = QStringList();
-    QProcessEnvironment environment;
+    QProcessEnvironment environment = extraSettings;
     environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), cataloguePassword);
-    context.Environment = environment;
-    context.Dialogs = std::move(dialogs);
-    return context;
+    return TestAppContext(folder, environment, std::move(dialogs));
 }
 
 // Builds the application object of `context` and initializes it on `cataloguePath`.

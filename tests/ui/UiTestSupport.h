@@ -1,11 +1,7 @@
 #pragma once
-// Helpers of the user-interface tests: an installation in a temporary folder with every outside service
-// replaced (dialogs recorded, no process started, help recorded), and a driver that answers the next
-// modal box of the Qt dialog service.
-#include "app/Services.h"
-#include "app/VexaAppCustom.h"
-#include "support/RecordingDialogs.h"
-#include "support/TempDir.h"
+// Helpers of the user-interface tests: the test installation (support/TestInstallation.h), a guard of the
+// current folder, and a driver that answers the next modal box of the Qt dialog service.
+#include "support/TestInstallation.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,87 +15,13 @@
 #include <functional>
 #include <memory>
 
-class UiFakeLauncher : public IVexaLauncher
+// The shared test installation, with the number formats of every test pinned by the setting too.
+using UiFakeLauncher = FakeLauncher;
+using UiRecordingHelpViewer = RecordingHelpViewer;
+
+struct UiTestInstallation : TestInstallation
 {
-public:
-    struct Call
-    {
-        QString Program;
-        QStringList Arguments;
-        QString WorkingFolder;
-    };
-    QList<Call> Calls;
-    bool Succeeds = true;
-
-    bool StartDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) override
-    {
-        Calls << Call{program, arguments, workingFolder};
-        return Succeeds;
-    }
-};
-
-class UiRecordingHelpViewer : public IHelpViewer
-{
-public:
-    QStringList Calls; // "toc", "context <n>", "url <url>"
-
-    bool ShowTableOfContents(const QString&) override
-    {
-        Calls << QStringLiteral("toc");
-        return true;
-    }
-    bool ShowContext(const QString&, int contextId) override
-    {
-        Calls << QStringLiteral("context %1").arg(contextId);
-        return true;
-    }
-    bool ShowUrl(const QString&, const QString& url) override
-    {
-        Calls << QStringLiteral("url ") + url;
-        return true;
-    }
-};
-
-struct UiTestInstallation
-{
-    TempDir Dir;
-    std::shared_ptr<RecordingDialogs> Dialogs = std::make_shared<RecordingDialogs>();
-    std::shared_ptr<UiFakeLauncher> Launcher = std::make_shared<UiFakeLauncher>();
-    std::shared_ptr<UiRecordingHelpViewer> Help = std::make_shared<UiRecordingHelpViewer>();
-    // No override from the developer's shell; French (Canada) number formats as every test.
-    QProcessEnvironment Environment = [] {
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("KOR_LOCALE"), QStringLiteral("fr_CA"));
-        return env;
-    }();
-
-    QString Folder() const { return Dir.path() + u'/'; }
-
-    void WriteFile(const QString& relative, const QByteArray& content) const
-    {
-        const QString path = Dir.file(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(content);
-    }
-
-    TVexaAppContext Context(const QStringList& arguments = {}) const
-    {
-        TVexaAppContext c;
-        c.Folder = Dir.path();
-        c.Arguments = arguments;
-        c.TempFolder = Dir.file(QStringLiteral("tmp"));
-        c.LocalDataFolder = Dir.file(QStringLiteral("data"));
-        c.UserLocale = QLocale(QLocale::French, QLocale::Canada);
-        c.Environment = Environment;
-        c.Dialogs = Dialogs;
-        c.Launcher = Launcher;
-        c.HelpViewer = Help;
-        c.WaitWindow = std::make_shared<TVexaNoWaitWindow>();
-        QDir().mkpath(c.TempFolder);
-        return c;
-    }
+    UiTestInstallation() { Environment.insert(QStringLiteral("KOR_LOCALE"), QStringLiteral("fr_CA")); }
 };
 
 // Keeps the current directory of the test program: the start-up makes the executable's folder current.
