@@ -42,44 +42,17 @@ public:
     {
         // Programme 1: mode 1, threshold 50 000 kWh, hours ext 4100 / int 3100.
         // Programme 2: mode 2, threshold 1 000 $. Programme 3: mode 1, threshold 50 000 kWh.
-        cat.insert(QStringLiteral("tblProgrammeOV"), {{QStringLiteral("id_ProgrammeOV"), 1},
-                                                      {QStringLiteral("ProgrammeOV_Code"), 1},
-                                                      {QStringLiteral("ProgrammeOV_ModeAdm"), 1},
-                                                      {QStringLiteral("ProgrammeOV_Seuil"), 50000},
-                                                      {QStringLiteral("ProgDef_HoraireEcl_Exterieur"), 4100},
-                                                      {QStringLiteral("ProgDef_HoraireEcl_Interieur"), 3100}});
-        cat.insert(QStringLiteral("tblProgrammeOV"), {{QStringLiteral("id_ProgrammeOV"), 2},
-                                                      {QStringLiteral("ProgrammeOV_Code"), 2},
-                                                      {QStringLiteral("ProgrammeOV_ModeAdm"), 2},
-                                                      {QStringLiteral("ProgrammeOV_Seuil"), 1000},
-                                                      {QStringLiteral("ProgDef_HoraireEcl_Exterieur"), 4200},
-                                                      {QStringLiteral("ProgDef_HoraireEcl_Interieur"), 3200}});
-        cat.insert(QStringLiteral("tblProgrammeOV"), {{QStringLiteral("id_ProgrammeOV"), 3},
-                                                      {QStringLiteral("ProgrammeOV_Code"), 3},
-                                                      {QStringLiteral("ProgrammeOV_ModeAdm"), 1},
-                                                      {QStringLiteral("ProgrammeOV_Seuil"), 50000}});
+        cat.addProgramme(1, 1, 50000, 4100, 3100);
+        cat.addProgramme(2, 2, 1000, 4200, 3200);
+        cat.addProgramme(3, 1, 50000);
         // Use type 1: interior 3000 h, exterior 4000 h; use type 2 computes as use type 1.
-        cat.insert(QStringLiteral("tblVocation"), {{QStringLiteral("id_vocation"), VocationBureaux},
-                                                   {QStringLiteral("Vocation_nom"), QStringLiteral("Bureaux")},
-                                                   {QStringLiteral("vocation_HorEcl_Int"), 3000},
-                                                   {QStringLiteral("vocation_HorEcl_Ext"), 4000}});
-        cat.insert(QStringLiteral("tblVocation"), {{QStringLiteral("id_vocation"), VocationAnnexe},
-                                                   {QStringLiteral("Vocation_nom"), QStringLiteral("Annexe")},
-                                                   {QStringLiteral("vocation_RealVoc_id"), VocationBureaux},
-                                                   {QStringLiteral("vocation_HorEcl_Int"), 1},
-                                                   {QStringLiteral("vocation_HorEcl_Ext"), 1}});
-        cat.insert(QStringLiteral("tblClasseAppui"), {{QStringLiteral("ID_ClasseAppui"), 1},
-                                                      {QStringLiteral("ClasseAppuiCode"), QStringLiteral("A")},
-                                                      {QStringLiteral("ClasseAppui_MontantKwh"), 0.05}});
-        cat.insert(QStringLiteral("tblClasseAppui"), {{QStringLiteral("ID_ClasseAppui"), 2},
-                                                      {QStringLiteral("ClasseAppuiCode"), QStringLiteral("B")},
-                                                      {QStringLiteral("ClasseAppui_MontantKwh"), 0.07}});
-        cat.insert(QStringLiteral("tblNature"), {{QStringLiteral("id_Nature"), 1},
-                                                 {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Base"), 0.04},
-                                                 {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Max"), 0.05}});
-        cat.insert(QStringLiteral("tblNature"), {{QStringLiteral("id_Nature"), 2},
-                                                 {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Base"), 0.05},
-                                                 {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Max"), 0.05}});
+        cat.addVocation(VocationBureaux, QStringLiteral("Bureaux"), 3000, 4000);
+        cat.addVocation(VocationAnnexe, QStringLiteral("Annexe"), 1, 1,
+                        {{QStringLiteral("vocation_RealVoc_id"), VocationBureaux}});
+        cat.addClasseAppui(1, QStringLiteral("A"), 0.05);
+        cat.addClasseAppui(2, QStringLiteral("B"), 0.07);
+        cat.addNature(1, 0.04, 0.05);
+        cat.addNature(2, 0.05, 0.05);
         cat.addCategorie(1, QStringLiteral("Éclairage"));
     }
 

@@ -58,28 +58,13 @@ public:
     {
         using namespace VIds;
         for (int code = 1; code <= 3; ++code)
-            m_catalogue.insert(QStringLiteral("tblProgrammeOV"),
-                               {{QStringLiteral("id_ProgrammeOV"), code},
-                                {QStringLiteral("ProgrammeOV_Code"), code},
-                                {QStringLiteral("ProgrammeOV_ModeAdm"), 1},
-                                {QStringLiteral("ProgrammeOV_Seuil"), 1000},
-                                {QStringLiteral("ProgDef_HoraireEcl_Exterieur"), 4000},
-                                {QStringLiteral("ProgDef_HoraireEcl_Interieur"), 3000},
-                                {QStringLiteral("ProgrammeOV_CanOverrideHoraire"), code == 3 ? 0 : 1}});
+            m_catalogue.addProgramme(code, 1, 1000, 4000, 3000,
+                                     {{QStringLiteral("ProgrammeOV_CanOverrideHoraire"), code == 3 ? 0 : 1}});
         for (int voc : {1, 24})
-            m_catalogue.insert(QStringLiteral("tblVocation"),
-                               {{QStringLiteral("id_vocation"), voc},
-                                {QStringLiteral("Vocation_nom"), QStringLiteral("Vocation %1").arg(voc)},
-                                {QStringLiteral("vocation_HorEcl_Int"), 3000},
-                                {QStringLiteral("vocation_HorEcl_Ext"), 4000}});
+            m_catalogue.addVocation(voc, QStringLiteral("Vocation %1").arg(voc), 3000, 4000);
         for (int nature : {1, 2})
-            m_catalogue.insert(QStringLiteral("tblNature"),
-                               {{QStringLiteral("id_Nature"), nature},
-                                {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Base"), 0.05},
-                                {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Max"), 0.05}});
-        m_catalogue.insert(QStringLiteral("tblClasseAppui"), {{QStringLiteral("ID_ClasseAppui"), 1},
-                                                              {QStringLiteral("ClasseAppuiCode"), QStringLiteral("A")},
-                                                              {QStringLiteral("ClasseAppui_MontantKwh"), 0.05}});
+            m_catalogue.addNature(nature, 0.05, 0.05);
+        m_catalogue.addClasseAppui(1, QStringLiteral("A"), 0.05);
         m_catalogue.insert(QStringLiteral("tblGainControle"),
                            {{QStringLiteral("id_gainControle"), ControleInterieur},
                             {QStringLiteral("GainControleDesc"), QStringLiteral("Détecteur")},
@@ -118,18 +103,10 @@ public:
         courbe(GlaceA, CatAutres, QStringLiteral("Glace A"), 15, {{QStringLiteral("Mesure_AvecNbGlace"), 1}});
         courbe(GlaceB, CatAutres, QStringLiteral("Glace B"), 15, {{QStringLiteral("Mesure_AvecNbGlace"), 1}});
         courbe(Flux, CatLuminaires, QStringLiteral("Flux"), 33,
-               {{QStringLiteral("Mesure_SaisieMin"), 500.0},
-                {QStringLiteral("Mesure_SaisieMax"), 60000.0},
-                {QStringLiteral("Mesure_MesureSectionID"), 1},
-                {QStringLiteral("mesure_TypeHoraire"), 2},
-                {QStringLiteral("Mesure_AvecQte"), 1},
-                {QStringLiteral("Mesure_OptRegulationMode"), 2},
-                {QStringLiteral("Mesure_OptDescModele"), 1},
-                {QStringLiteral("Mesure_OptEffLuminaire"), 1},
-                {QStringLiteral("Mesure_OptECSElectrique"), 1},
-                {QStringLiteral("Mesure_OptTypeEspace"), 1},
-                {QStringLiteral("Mesure_OptOverride_Horaire"), 1},
-                {QStringLiteral("Mesure_AvecNbGlace"), 1}});
+               CatalogueFixture::everyOption({{QStringLiteral("Mesure_SaisieMin"), 500.0},
+                                              {QStringLiteral("Mesure_SaisieMax"), 60000.0},
+                                              {QStringLiteral("Mesure_MesureSectionID"), 1},
+                                              {QStringLiteral("mesure_TypeHoraire"), 2}}));
         courbe(Liste, CatLuminaires, QStringLiteral("Liste"), 32,
                {{QStringLiteral("Mesure_TypeSaisiListeChoixID"), 1}});
         courbe(Aucun, CatAutres, QStringLiteral("Aucun"), 15);

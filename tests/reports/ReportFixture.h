@@ -58,31 +58,12 @@ public:
     {
         using namespace ReportIds;
         for (int code = 1; code <= 3; ++code)
-            m_catalogue.insert(QStringLiteral("tblProgrammeOV"),
-                               {{QStringLiteral("id_ProgrammeOV"), code},
-                                {QStringLiteral("ProgrammeOV_Code"), code},
-                                {QStringLiteral("ProgrammeOV_ModeAdm"), 1},
-                                {QStringLiteral("ProgrammeOV_Seuil"), 1000},
-                                {QStringLiteral("ProgDef_HoraireEcl_Exterieur"), 4000},
-                                {QStringLiteral("ProgDef_HoraireEcl_Interieur"), 3000}});
-        m_catalogue.insert(QStringLiteral("tblVocation"), {{QStringLiteral("id_vocation"), 1},
-                                                           {QStringLiteral("Vocation_nom"), QStringLiteral("Bureaux")},
-                                                           {QStringLiteral("vocation_HorEcl_Int"), 3000},
-                                                           {QStringLiteral("vocation_HorEcl_Ext"), 4000}});
-        m_catalogue.insert(QStringLiteral("tblVocation"),
-                           {{QStringLiteral("id_vocation"), 2},
-                            {QStringLiteral("Vocation_nom"), QStringLiteral("Commerce <détail> & services")},
-                            {QStringLiteral("vocation_HorEcl_Int"), 3000},
-                            {QStringLiteral("vocation_HorEcl_Ext"), 4000}});
-        m_catalogue.insert(QStringLiteral("tblNature"), {{QStringLiteral("id_Nature"), 1},
-                                                         {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Base"), 0.05},
-                                                         {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Max"), 0.05}});
-        m_catalogue.insert(QStringLiteral("tblNature"), {{QStringLiteral("id_Nature"), 2},
-                                                         {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Base"), 0.07},
-                                                         {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Max"), 0.05}});
-        m_catalogue.insert(QStringLiteral("tblClasseAppui"), {{QStringLiteral("ID_ClasseAppui"), 1},
-                                                              {QStringLiteral("ClasseAppuiCode"), QStringLiteral("A")},
-                                                              {QStringLiteral("ClasseAppui_MontantKwh"), 0.05}});
+            m_catalogue.addProgramme(code, 1, 1000, 4000, 3000);
+        m_catalogue.addVocation(1, QStringLiteral("Bureaux"), 3000, 4000);
+        m_catalogue.addVocation(2, QStringLiteral("Commerce <détail> & services"), 3000, 4000);
+        m_catalogue.addNature(1, 0.05, 0.05);
+        m_catalogue.addNature(2, 0.07, 0.05);
+        m_catalogue.addClasseAppui(1, QStringLiteral("A"), 0.05);
         m_catalogue.insert(QStringLiteral("tblGainControle"),
                            {{QStringLiteral("id_gainControle"), ControlePresence},
                             {QStringLiteral("GainControleDesc"), QStringLiteral("Détecteur de présence")},
@@ -123,15 +104,7 @@ public:
         addMesureCourbe(MesureCOP, CatInterieur, QStringLiteral("COP"), 28);
         addMesureCourbe(MesureMoteur, CatInterieur, QStringLiteral("Moteur"), 31,
                         {{QStringLiteral("Mesure_TypeSaisiListeChoixID"), 7}});
-        addMesureCourbe(MesureFlux, CatInterieur, QStringLiteral("Luminaires DEL"), 33,
-                        {{QStringLiteral("Mesure_AvecQte"), 1},
-                         {QStringLiteral("Mesure_OptRegulationMode"), 2},
-                         {QStringLiteral("Mesure_OptDescModele"), 1},
-                         {QStringLiteral("Mesure_OptEffLuminaire"), 1},
-                         {QStringLiteral("Mesure_OptECSElectrique"), 1},
-                         {QStringLiteral("Mesure_OptTypeEspace"), 1},
-                         {QStringLiteral("Mesure_OptOverride_Horaire"), 1},
-                         {QStringLiteral("Mesure_AvecNbGlace"), 1}});
+        addMesureCourbe(MesureFlux, CatInterieur, QStringLiteral("Luminaires DEL"), 33, CatalogueFixture::everyOption());
         m_catalogue.addMesure(MesureTarvo, CatAutres, QStringLiteral("Mesure TARVO"), 8, 34);
         m_catalogue.addMesure(MesureAutre, CatAutres, QStringLiteral("Mesure Autre"), 9, 35);
         addMesureCourbe(MesureAucun, CatAutres, QStringLiteral("Aucune saisie"), 15);

@@ -110,7 +110,47 @@ public:
         q.exec();
     }
 
-    // The rows most tests need, with the other columns at their schema defaults.
+    // The rows most tests need, with the other columns at their schema defaults; `extra` columns are
+    // added to (or replace) the ones given.
+    // A programme whose id is its code; default lighting hours of 0 are left to the schema.
+    void addProgramme(int code, int modeAdm, int seuil, int horaireExt = 0, int horaireInt = 0,
+                      const Values& extra = {})
+    {
+        Values values{{QStringLiteral("id_ProgrammeOV"), code},
+                      {QStringLiteral("ProgrammeOV_Code"), code},
+                      {QStringLiteral("ProgrammeOV_ModeAdm"), modeAdm},
+                      {QStringLiteral("ProgrammeOV_Seuil"), seuil}};
+        if (horaireExt != 0)
+            values.emplace_back(QStringLiteral("ProgDef_HoraireEcl_Exterieur"), horaireExt);
+        if (horaireInt != 0)
+            values.emplace_back(QStringLiteral("ProgDef_HoraireEcl_Interieur"), horaireInt);
+        insert(QStringLiteral("tblProgrammeOV"), merged(std::move(values), extra));
+    }
+
+    void addVocation(int id, const QString& nom, int horaireInt, int horaireExt, const Values& extra = {})
+    {
+        insert(QStringLiteral("tblVocation"), merged({{QStringLiteral("id_vocation"), id},
+                                                      {QStringLiteral("Vocation_nom"), nom},
+                                                      {QStringLiteral("vocation_HorEcl_Int"), horaireInt},
+                                                      {QStringLiteral("vocation_HorEcl_Ext"), horaireExt}},
+                                                     extra));
+    }
+
+    // A building nature with its base and maximum support per kWh.
+    void addNature(int id, double appuiBase, double appuiMax)
+    {
+        insert(QStringLiteral("tblNature"), {{QStringLiteral("id_Nature"), id},
+                                             {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Base"), appuiBase},
+                                             {QStringLiteral("Nature_AppuikWh_KESTO_Presc_Max"), appuiMax}});
+    }
+
+    void addClasseAppui(int id, const QString& code, double montantKwh)
+    {
+        insert(QStringLiteral("tblClasseAppui"), {{QStringLiteral("ID_ClasseAppui"), id},
+                                                  {QStringLiteral("ClasseAppuiCode"), code},
+                                                  {QStringLiteral("ClasseAppui_MontantKwh"), montantKwh}});
+    }
+
     void addCategorie(int id, const QString& nom, int parentID = 0, int ordre = 0)
     {
         insert(QStringLiteral("tblCategorieMesure"), {{QStringLiteral("id_categorie"), id},
@@ -120,7 +160,7 @@ public:
     }
 
     // A measure offered (support class 1) for every programme and nature unless `extra` says
-    // otherwise; `extra` columns are added to (or replace) the defaults.
+    // otherwise.
     void addMesure(int id, int categorieID, const QString& nom, int modeCalcul = 0, int typeSaisieCode = 15,
                    const Values& extra = {})
     {
@@ -133,15 +173,23 @@ public:
              {"Mesure_TypeAppui_SI_Presc_NB", "Mesure_TypeAppui_SI_Presc_BE", "Mesure_TypeAppui_OE_Presc_NB",
               "Mesure_TypeAppui_OE_Presc_BE", "Mesure_TypeAppui_OE_SurM_NB", "Mesure_TypeAppui_OE_SurM_BE"})
             values.emplace_back(QString::fromLatin1(column), 1);
-        for (const auto& [column, value] : extra) {
-            auto it = std::find_if(values.begin(), values.end(),
-                                   [&](const auto& v) { return v.first.compare(column, Qt::CaseInsensitive) == 0; });
-            if (it != values.end())
-                it->second = value;
-            else
-                values.emplace_back(column, value);
-        }
-        insert(QStringLiteral("tblMesure"), values);
+        insert(QStringLiteral("tblMesure"), merged(std::move(values), extra));
+    }
+
+    // The columns that offer every option of the measure editor (quantity, control mode, model
+    // description, efficient luminaire, electric hot water, space type, hours override, ice sheets),
+    // with `more` columns.
+    static Values everyOption(const Values& more = {})
+    {
+        return merged({{QStringLiteral("Mesure_AvecQte"), 1},
+                       {QStringLiteral("Mesure_OptRegulationMode"), 2},
+                       {QStringLiteral("Mesure_OptDescModele"), 1},
+                       {QStringLiteral("Mesure_OptEffLuminaire"), 1},
+                       {QStringLiteral("Mesure_OptECSElectrique"), 1},
+                       {QStringLiteral("Mesure_OptTypeEspace"), 1},
+                       {QStringLiteral("Mesure_OptOverride_Horaire"), 1},
+                       {QStringLiteral("Mesure_AvecNbGlace"), 1}},
+                      more);
     }
 
     // A curve row; std::nullopt stores NULL in NatureID, SourceID or VocationID.
@@ -162,6 +210,20 @@ public:
     }
 
 private:
+    // `values` with the columns of `extra` added, or replacing a column of the same name (any case).
+    static Values merged(Values values, const Values& extra)
+    {
+        for (const auto& [column, value] : extra) {
+            auto it = std::find_if(values.begin(), values.end(),
+                                   [&](const auto& v) { return v.first.compare(column, Qt::CaseInsensitive) == 0; });
+            if (it != values.end())
+                it->second = value;
+            else
+                values.emplace_back(column, value);
+        }
+        return values;
+    }
+
     static void writeFile(const QString& path, const QString& text)
     {
         QFile file(path);

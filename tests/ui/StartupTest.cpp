@@ -122,3 +122,24 @@ TEST(Startup, WithoutAGraphicalSessionTheProgramSaysSoAndEnds)
     EXPECT_EQ(lines.first(), AppTexts::SessionGraphiqueRequise);
     EXPECT_TRUE(lines.first().contains(QStringLiteral("xvfb-run")));
 }
+
+// A project file named with a relative path is the one of the folder the program was started from,
+// although start-up has made the executable's folder current.
+TEST(Startup, ProjectFileOfTheCommandLineIsTakenFromTheStartFolder)
+{
+    CurrentDirGuard keepDir;
+    CatalogueFixture catalogue;
+    UiTestInstallation install;
+    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), catalogue.path());
+    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueFixture::password());
+    TempDir workFolder;
+    ASSERT_TRUE(QDir::setCurrent(workFolder.path()));
+
+    TKORGuiStartup run =
+        StartKORGui(install.Context({QStringLiteral("dossiers/projet.ovniv")}), TOVAppKORProgrammeMode::NIV);
+
+    ASSERT_EQ(run.Status, TKORStartupStatus::Ok) << install.Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(install.Dir.path()).canonicalPath());
+    EXPECT_EQ(run.App->CommandLineProjectFile(),
+              QDir(workFolder.path()).canonicalPath() + QStringLiteral("/dossiers/projet.ovniv"));
+}
