@@ -61,6 +61,16 @@ std::vector<const TBatimentGroupInfo*> GroupesProposes(const std::vector<std::un
     return proposes;
 }
 
+std::vector<TBatimentGroupeLigne> Lignes(const std::vector<std::unique_ptr<TBatimentGroupInfo>>& groupes)
+{
+    std::vector<TBatimentGroupeLigne> lignes;
+    for (const TBatimentGroupInfo* groupe : GroupesProposes(groupes))
+        lignes.push_back(TBatimentGroupeLigne{int(lignes.size()) + 1, groupe->VocationName(),
+                                              natureText(groupe->Nature()), sourceText(groupe->Source()),
+                                              int(groupe->Sites().size()), groupe});
+    return lignes;
+}
+
 std::vector<TOVKORSite*> Receveurs(const TOVKORProject& project, TOVKORSite& reference,
                                    const std::vector<std::int32_t>& autres)
 {

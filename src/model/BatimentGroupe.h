@@ -50,6 +50,21 @@ std::vector<std::unique_ptr<TBatimentGroupInfo>> Groupes(const TOVKORProject& pr
 // The groups that the building page lists: those of at least two buildings, in the same order.
 std::vector<const TBatimentGroupInfo*> GroupesProposes(const std::vector<std::unique_ptr<TBatimentGroupInfo>>& groupes);
 
+// One row of the building page's grid of groups: its number in row order (from 1), the use type's
+// name, the nature's and the source's display texts, the number of buildings, and the group.
+struct TBatimentGroupeLigne
+{
+    int No = 0;
+    QString Vocation;
+    QString Nature;
+    QString Source;
+    int NbBatiments = 0;
+    const TBatimentGroupInfo* Groupe = nullptr;
+};
+
+// The rows of the grid: one per group that GroupesProposes keeps, in its order.
+std::vector<TBatimentGroupeLigne> Lignes(const std::vector<std::unique_ptr<TBatimentGroupInfo>>& groupes);
+
 // The buildings that receive one measure added to `reference` and copied to the buildings numbered
 // `autres`: `reference` first, then the others in project order (a number given twice, or the
 // reference's own, counts once). An unknown number, or a building not alike `reference`, raises

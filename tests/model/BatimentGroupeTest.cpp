@@ -3,6 +3,7 @@
 #include "model/BatimentGroupe.h"
 
 #include "ModelEnv.h"
+#include "model/MesureSaisieRules.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@ using Nat = TOVKORNature;
 using Src = TOVKORSource;
 
 namespace {
+
+constexpr int GrandeAire = 501; // mode 2 without input: 1 000 kWh per m² of the building
 
 struct CleCas
 {
@@ -48,6 +51,8 @@ protected:
     static void SetUpTestSuite()
     {
         s_env = new ModelEnv();
+        s_env->cat.addMesure(GrandeAire, 1, QStringLiteral("Grande aire"), 2, CodeAucun);
+        s_env->cat.addCourbe(GrandeAire, std::nullopt, std::nullopt, std::nullopt, 1e9, 1000.0, 0.0, 1000.0, 0.0);
         s_env->start(ProgrammeOE_Presc);
     }
     static void TearDownTestSuite()
@@ -104,6 +109,19 @@ TEST_F(BatimentGroupe, EveryBuildingInOneGroupInTheOrderOfTheirFirstBuilding)
     ASSERT_EQ(proposes.size(), 2u);
     EXPECT_EQ(proposes[0], groupes[0].get());
     EXPECT_EQ(proposes[1], groupes[1].get());
+
+    // The rows of the grid, numbered in their order.
+    const auto lignes = KORBatimentGroupes::Lignes(groupes);
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0].No, 1);
+    EXPECT_EQ(lignes[0].Vocation, QStringLiteral("Bureaux"));
+    EXPECT_EQ(lignes[0].Nature, QStringLiteral("Bâtiment existant"));
+    EXPECT_EQ(lignes[0].Source, QStringLiteral("Combustible"));
+    EXPECT_EQ(lignes[0].NbBatiments, 3);
+    EXPECT_EQ(lignes[1].No, 2);
+    EXPECT_EQ(lignes[1].Source, QStringLiteral("Electricité"));
+    EXPECT_EQ(lignes[1].NbBatiments, 2);
+    EXPECT_EQ(lignes[1].Groupe, groupes[1].get());
 }
 
 TEST_F(BatimentGroupe, UseTypeNotChosenGivesAnEmptyName)
@@ -153,6 +171,26 @@ TEST_F(BatimentGroupe, ReceiversRefuseAnUnknownOrDifferentBuildingByName)
             EXPECT_EQ(e.message(), c.message);
         }
     }
+}
+
+TEST_F(BatimentGroupe, AGroupReceivesNothingWhenOneBuildingsCalculationFails)
+{
+    // 1 000 kWh per m²: 2 000 000 kWh for 2 000 m², beyond 32 bits for 10 000 000 m².
+    site(3)->SetArea(1e7);
+    TOVKORMesureInfo& info = env().mesure(GrandeAire);
+    const auto seule = KORSaisie::CreerMesures(*env().projet, sites({1}),
+                                               KORSaisie::CreateWorkingMesure(info, *env().projet, *site(1)));
+    ASSERT_EQ(seule.size(), 1u);
+    const std::int32_t dernNo = env().projet->DernNoMesure();
+
+    // Building 5 computes, building 3 overflows: neither keeps a measure, nor does building 1.
+    EXPECT_THROW(KORSaisie::CreerMesures(*env().projet, sites({1, 5, 3}),
+                                         KORSaisie::CreateWorkingMesure(info, *env().projet, *site(1))),
+                 EKORError);
+    EXPECT_EQ(site(1)->MesureImplantee().Count(), 1);
+    EXPECT_TRUE(site(5)->MesureImplantee().IsEmpty());
+    EXPECT_TRUE(site(3)->MesureImplantee().IsEmpty());
+    EXPECT_EQ(env().projet->DernNoMesure(), dernNo);
 }
 
 } // namespace
