@@ -129,8 +129,8 @@ TEST_F(KorCli, BuildCatalogueTakesRelativePathsFromTheWorkingFolder)
     const QString travail = m_folder.file(QStringLiteral("travail"));
     script(QStringLiteral("travail/un.sql"), "CREATE TABLE t(name TEXT); INSERT INTO t VALUES('un');");
     ASSERT_TRUE(QDir::setCurrent(travail));
-    const Result r = run({QStringLiteral("build-catalogue"), QStringLiteral("un.sql"), QStringLiteral("-o"),
-                          QStringLiteral("cat.sdb")});
+    const Result r = run(
+        {QStringLiteral("build-catalogue"), QStringLiteral("un.sql"), QStringLiteral("-o"), QStringLiteral("cat.sdb")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(storedName(QDir(travail).filePath(QStringLiteral("cat.sdb"))), QStringLiteral("un"));
     EXPECT_FALSE(QFile::exists(m_folder.file(QStringLiteral("cat.sdb"))));
