@@ -2,6 +2,7 @@
 #include "cli/KorCli.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -120,6 +121,19 @@ TEST_F(KorCli, BuildCatalogueRefusesOverwriteUnlessForced)
     r = run({QStringLiteral("build-catalogue"), second, QStringLiteral("-o"), target, QStringLiteral("--force")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(storedName(target), QStringLiteral("deux"));
+}
+
+TEST_F(KorCli, BuildCatalogueTakesRelativePathsFromTheWorkingFolder)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("travail")));
+    const QString travail = m_folder.file(QStringLiteral("travail"));
+    script(QStringLiteral("travail/un.sql"), "CREATE TABLE t(name TEXT); INSERT INTO t VALUES('un');");
+    ASSERT_TRUE(QDir::setCurrent(travail));
+    const Result r = run(
+        {QStringLiteral("build-catalogue"), QStringLiteral("un.sql"), QStringLiteral("-o"), QStringLiteral("cat.sdb")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(storedName(QDir(travail).filePath(QStringLiteral("cat.sdb"))), QStringLiteral("un"));
+    EXPECT_FALSE(QFile::exists(m_folder.file(QStringLiteral("cat.sdb"))));
 }
 
 TEST_F(KorCli, BuildCatalogueReportsTheFailingLine)
