@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -290,6 +291,7 @@ void TSitesPage::createFields()
         cboSiteVocation->setAccessibleName(QStringLiteral("Vocation du bâtiment"));
         cboSiteVocation->setMinimumContentsLength(30);
         lblSiteVocation->setBuddy(cboSiteVocation);
+        cboSiteVocation->installEventFilter(this);
         connect(cboSiteVocation, &QComboBox::currentIndexChanged, this, [this] { runHandler([this] { fieldChanged(); }); });
         vocationRow->addWidget(lblSiteVocation);
         vocationRow->addWidget(cboSiteVocation);
@@ -383,6 +385,23 @@ void TSitesPage::setTabOrderInReadingOrder()
         order << m_quantite[i] << m_kWh[i];
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+bool TSitesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // With no use type chosen yet, the list's own search skips its first item: typing the first letters
+    // of a use type must choose it whatever its place.
+    if (watched == cboSiteVocation && event->type() == QEvent::KeyPress && cboSiteVocation->currentIndex() < 0) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (!typed.isEmpty() && typed.at(0).isLetterOrNumber()) {
+            const int found = cboSiteVocation->findText(typed, Qt::MatchStartsWith);
+            if (found >= 0) {
+                cboSiteVocation->setCurrentIndex(found);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSitesPage::fillVocations()

@@ -53,6 +53,9 @@ signals:
     // Another building (or none) is shown.
     void currentSiteChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createFields();
     void setTabOrderInReadingOrder();

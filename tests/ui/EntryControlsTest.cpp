@@ -69,7 +69,10 @@ TEST(EntryControls, BoundsShowOnLeaving)
     f.leave();
     EXPECT_EQ(f.field->text(), QStringLiteral("8") + QChar(0x00A0) + QStringLiteral("760"));
 
-    // A minimum set above the value takes the value up to it.
+    // A maximum set below the value takes the value down to it, a minimum above it up to it.
+    f.field->SetMaxValue(5000);
+    EXPECT_EQ(f.field->text(), QStringLiteral("5") + QChar(0x00A0) + QStringLiteral("000"));
+    f.field->SetMaxValue(20000);
     f.field->SetMinValue(9000);
     EXPECT_EQ(f.field->text(), QStringLiteral("9") + QChar(0x00A0) + QStringLiteral("000"));
 }

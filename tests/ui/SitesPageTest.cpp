@@ -27,6 +27,17 @@ namespace {
 
 const QString nbsp(QChar(0x00A0));
 
+// Types a text key by key; letters outside ASCII ("è", "é") arrive as the text of their key event.
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 class SitesPageTest : public ::testing::Test
 {
 protected:
@@ -68,7 +79,7 @@ protected:
         focus(w);
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(w, Qt::Key_Delete);
-        QTest::keyClicks(w, text);
+        typeText(w, text);
     }
     static void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
     static QString focusName()
@@ -111,7 +122,7 @@ TEST_F(SitesPageTest, TwoBuildingsOfProgramme2FilledWithTheKeyboard)
 
     // The project number, then each field reached with Tab in reading order.
     focus(edit("edNumeroDossier"));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc12345"));
+    typeText(QApplication::focusWidget(), QStringLiteral("abc12345"));
     EXPECT_EQ(project->NoDossier(), QStringLiteral("ABC1-2345"));
     for (int b = 0; b < 2; ++b) {
         const Building& d = buildings[b];
@@ -124,22 +135,22 @@ TEST_F(SitesPageTest, TwoBuildingsOfProgramme2FilledWithTheKeyboard)
         }
         tab();
         ASSERT_EQ(focusName(), QStringLiteral("edSiteTitle"));
-        QTest::keyClicks(QApplication::focusWidget(), d.Name);
+        typeText(QApplication::focusWidget(), d.Name);
         tab();
         ASSERT_EQ(focusName(), QStringLiteral("edSiteLieuxAdresse1"));
-        QTest::keyClicks(QApplication::focusWidget(), d.Address);
+        typeText(QApplication::focusWidget(), d.Address);
         tab();
         ASSERT_EQ(focusName(), QStringLiteral("edSiteLieuxVille"));
-        QTest::keyClicks(QApplication::focusWidget(), d.City);
+        typeText(QApplication::focusWidget(), d.City);
         tab();
         ASSERT_EQ(focusName(), QStringLiteral("meSiteLieuxCodePostal"));
-        QTest::keyClicks(QApplication::focusWidget(), d.PostalTyped);
+        typeText(QApplication::focusWidget(), d.PostalTyped);
         tab();
         ASSERT_EQ(focusName(), QStringLiteral("edSiteTotalArea"));
-        QTest::keyClicks(QApplication::focusWidget(), d.Area);
+        typeText(QApplication::focusWidget(), d.Area);
         tab(); // the area limit button is hidden: the use type comes next
         ASSERT_EQ(focusName(), QStringLiteral("cboSiteVocation"));
-        QTest::keyClicks(QApplication::focusWidget(), d.Vocation == VocationBureaux ? QStringLiteral("B")
+        typeText(QApplication::focusWidget(), d.Vocation == VocationBureaux ? QStringLiteral("B")
                                                                                     : QStringLiteral("A"));
         tab();
         ASSERT_EQ(focusName(), QStringLiteral("btnNatureNew"));
@@ -315,7 +326,7 @@ TEST_F(SitesPageTest, LookingAtBuildingsDoesNotModifyTheProject)
     // An empty project number is stored empty, never as the mask's hyphen.
     TOVdxEdit* numero = edit("edNumeroDossier");
     focus(numero);
-    QTest::keyClicks(numero, QStringLiteral("a"));
+    typeText(numero, QStringLiteral("a"));
     EXPECT_TRUE(project->NoDossier().startsWith(QStringLiteral("A"))) << project->NoDossier().toStdString();
     QTest::keyClick(numero, Qt::Key_Backspace);
     EXPECT_EQ(project->NoDossier(), QString());
@@ -331,7 +342,7 @@ TEST_F(SitesPageTest, NumberFieldsRefuseWhatIsNotANumber)
     retype(electric, QStringLiteral("1500"));
     QSignalSpy refused(electric, &TOVdxEdit::keyRefused);
 
-    QTest::keyClicks(electric, QStringLiteral("x.-"));
+    typeText(electric, QStringLiteral("x.-"));
     EXPECT_EQ(refused.count(), 3) << "a letter, a decimal separator in a whole field, a minus under positive only";
     EXPECT_EQ(electric->text(), QStringLiteral("1500"));
 
