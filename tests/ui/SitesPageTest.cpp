@@ -98,6 +98,7 @@ TEST_F(SitesPageTest, TwoBuildingsOfProgramme2FilledWithTheKeyboard)
 {
     open(ProgrammeOE_Presc, 2);
     QSignalSpy modified(page.get(), &TSitesPage::projectModified);
+    EXPECT_EQ(env.app->DisplayingDataCount(), 0) << "the display lowers the counter it raised";
     QListWidget* bar = field<QListWidget>("nbSites");
     ASSERT_EQ(bar->count(), 2);
     EXPECT_EQ(bar->item(0)->text(), QStringLiteral(" 1 - Bâtiment 1"));
@@ -285,6 +286,18 @@ TEST_F(SitesPageTest, AreaLimitOfProgramme3)
     EXPECT_EQ(project->Site(0).Area(), 10000.0);
     EXPECT_EQ(area->text(), QStringLiteral("10") + nbsp + QStringLiteral("000"));
     EXPECT_FALSE(limit->isVisible());
+}
+
+TEST_F(SitesPageTest, Programme1AcceptsEveryAreaAndAsksNoUseType)
+{
+    open(ProgrammeSI_Presc, 1);
+    EXPECT_FALSE(field("lciSiteVocation")->isVisible());
+    retype(number("edSiteTotalArea"), QStringLiteral("50000"));
+    EXPECT_FALSE(field("btnSiteAreaLimit")->isVisible());
+    EXPECT_EQ(project->Site(0).Area(), 50000.0);
+    focus(field<QToolButton>("btnNatureExistant"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(field("lcgConsommation")->isVisible());
 }
 
 TEST_F(SitesPageTest, ASealedProjectFreezesNatureSourceUseTypeAndArea)
