@@ -317,8 +317,7 @@ void TOVdxEditNumber::rebound()
 void TOVdxEditNumber::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    const bool command =
-        event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool command = event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (command || typed.size() != 1 || !typed.at(0).isPrint()) {
         // Editing and moving keys, copy and paste (the validator checks what a paste brings).
         if (isReadOnly() && event->matches(QKeySequence::Paste)) {
@@ -329,9 +328,8 @@ void TOVdxEditNumber::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int from = hasSelectedText() ? selectionStart() : cursorPosition();
-    const TOVKeyVerdict verdict = TOVEntryRules::FilterKey(typed.at(0), text(), from,
-                                                           static_cast<int>(selectedText().size()), m_rules,
-                                                           isReadOnly(), locale());
+    const TOVKeyVerdict verdict = TOVEntryRules::FilterKey(
+        typed.at(0), text(), from, static_cast<int>(selectedText().size()), m_rules, isReadOnly(), locale());
     if (!verdict.Accepted) {
         refuseKey();
         return;

@@ -206,7 +206,8 @@ void TSitesPage::createFields()
         edNumeroDossier->setInputMask(QStringLiteral(">AAAN-99990;_"));
         edNumeroDossier->SetRequired(true);
         edNumeroDossier->SetLabel(l);
-        connect(edNumeroDossier, &QLineEdit::textEdited, this, [this] { runHandler([this] { numeroDossierChanged(); }); });
+        connect(edNumeroDossier, &QLineEdit::textEdited, this,
+                [this] { runHandler([this] { numeroDossierChanged(); }); });
         form->addWidget(l, 0, 0);
         form->addWidget(edNumeroDossier, 0, 1);
         form->setColumnStretch(2, 1);
@@ -292,7 +293,8 @@ void TSitesPage::createFields()
         cboSiteVocation->setMinimumContentsLength(30);
         lblSiteVocation->setBuddy(cboSiteVocation);
         cboSiteVocation->installEventFilter(this);
-        connect(cboSiteVocation, &QComboBox::currentIndexChanged, this, [this] { runHandler([this] { fieldChanged(); }); });
+        connect(cboSiteVocation, &QComboBox::currentIndexChanged, this,
+                [this] { runHandler([this] { fieldChanged(); }); });
         vocationRow->addWidget(lblSiteVocation);
         vocationRow->addWidget(cboSiteVocation);
         vocationRow->addStretch(1);
@@ -377,9 +379,18 @@ void TSitesPage::createFields()
 
 void TSitesPage::setTabOrderInReadingOrder()
 {
-    QList<QWidget*> order{nbSites,          edNumeroDossier,      edSiteTitle,          edSiteLieuxAdresse1,
-                          edSiteLieuxVille, meSiteLieuxCodePostal, edSiteTotalArea,      btnSiteAreaLimit,
-                          cboSiteVocation,  btnNatureNew,          btnNatureExistant,    btnSourceElectricity,
+    QList<QWidget*> order{nbSites,
+                          edNumeroDossier,
+                          edSiteTitle,
+                          edSiteLieuxAdresse1,
+                          edSiteLieuxVille,
+                          meSiteLieuxCodePostal,
+                          edSiteTotalArea,
+                          btnSiteAreaLimit,
+                          cboSiteVocation,
+                          btnNatureNew,
+                          btnNatureExistant,
+                          btnSourceElectricity,
                           btnSourceCombustible};
     for (int i = 0; i < 4; ++i)
         order << m_quantite[i] << m_kWh[i];
@@ -623,8 +634,8 @@ void TSitesPage::applySealedLook()
 void TSitesPage::updateAreaLimitButton()
 {
     const bool sealed = m_project && m_project->IsSealed();
-    const bool out = m_project && !sealed &&
-                     TOVEntryRules::AreaLimitFor(m_project->OVProg(), edSiteTotalArea->Value()).has_value();
+    const bool out =
+        m_project && !sealed && TOVEntryRules::AreaLimitFor(m_project->OVProg(), edSiteTotalArea->Value()).has_value();
     btnSiteAreaLimit->setVisible(out);
 }
 

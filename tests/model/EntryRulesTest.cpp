@@ -79,9 +79,8 @@ TEST(EntryRules, RoundingTakesHalvesAwayFromZeroOnTheDecimalWritten)
     };
     const Case cases[] = {
         {2.345, 2, 2.35}, // its binary value lies just below 2.345
-        {3.456, 2, 3.46},   {2.344, 2, 2.34},  {-2.345, 2, -2.35}, {0.5, 0, 1.0},      {-0.5, 0, -1.0},
-        {2.5, 0, 3.0},      {1234.5, 0, 1235.0}, {9.995, 2, 10.0},  {1.005, 2, 1.01},   {-0.004, 2, 0.0},
-        {7.0, 3, 7.0},      {1.25, 1, 1.3},
+        {3.456, 2, 3.46},    {2.344, 2, 2.34}, {-2.345, 2, -2.35}, {0.5, 0, 1.0},    {-0.5, 0, -1.0}, {2.5, 0, 3.0},
+        {1234.5, 0, 1235.0}, {9.995, 2, 10.0}, {1.005, 2, 1.01},   {-0.004, 2, 0.0}, {7.0, 3, 7.0},   {1.25, 1, 1.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Value << " to " << c.Decimals);
@@ -182,8 +181,8 @@ TEST(EntryRules, KeysAcceptedByANumberField)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TOVKeyVerdict verdict = TOVEntryRules::FilterKey(c.Typed, c.Text, c.SelectionStart, c.SelectionLength,
-                                                               c.Rules, c.ReadOnly, frCA);
+        const TOVKeyVerdict verdict =
+            TOVEntryRules::FilterKey(c.Typed, c.Text, c.SelectionStart, c.SelectionLength, c.Rules, c.ReadOnly, frCA);
         EXPECT_EQ(verdict.Accepted, c.Accepted);
         if (c.Accepted) {
             EXPECT_EQ(verdict.Character, c.Inserted);
@@ -238,8 +237,8 @@ TEST(EntryRules, AreaLimitOfEachProgramme)
         std::optional<double> Limit;
     };
     const Case cases[] = {
-        {2, 9999, std::nullopt}, {2, 10000, 9999.0}, {2, 250000, 9999.0},     {2, 0, std::nullopt},
-        {3, 9999, 10000.0},      {3, 1, 10000.0},    {3, 10000, std::nullopt}, {3, 0, std::nullopt},
+        {2, 9999, std::nullopt}, {2, 10000, 9999.0},       {2, 250000, 9999.0},      {2, 0, std::nullopt},
+        {3, 9999, 10000.0},      {3, 1, 10000.0},          {3, 10000, std::nullopt}, {3, 0, std::nullopt},
         {1, 50, std::nullopt},   {1, 20000, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,13 @@
 // The page of step 1 driven with the keyboard over a small catalogue (use types "Annexe" and "Bureaux"):
 // filling buildings, the kWh equivalents of an existing building, the area limit, the frozen fields of a
 // sealed project, what marks the project modified, and the accessible names of every control.
+#include "ui/SitesPage.h"
+
 #include "model/ModelEnv.h"
 #include "model/Project.h"
 #include "model/Site.h"
 #include "ui/EntryControls.h"
 #include "ui/KORMain.h"
-#include "ui/SitesPage.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -151,8 +152,8 @@ TEST_F(SitesPageTest, TwoBuildingsOfProgramme2FilledWithTheKeyboard)
         typeText(QApplication::focusWidget(), d.Area);
         tab(); // the area limit button is hidden: the use type comes next
         ASSERT_EQ(focusName(), QStringLiteral("cboSiteVocation"));
-        typeText(QApplication::focusWidget(), d.Vocation == VocationBureaux ? QStringLiteral("B")
-                                                                                    : QStringLiteral("A"));
+        typeText(QApplication::focusWidget(),
+                 d.Vocation == VocationBureaux ? QStringLiteral("B") : QStringLiteral("A"));
         tab();
         ASSERT_EQ(focusName(), QStringLiteral("btnNatureNew"));
         if (QString::fromLatin1(d.Nature) != focusName())
@@ -314,8 +315,8 @@ TEST_F(SitesPageTest, ASealedProjectFreezesNatureSourceUseTypeAndArea)
     for (const char* frozen : {"edSiteTotalArea", "cboSiteVocation", "btnNatureNew", "btnNatureExistant",
                                "btnSourceEnergyElectricity", "btnSourceEnergyCombustible"})
         EXPECT_FALSE(field(frozen)->isEnabled()) << frozen;
-    for (const char* open : {"edSiteTitle", "edSiteLieuxAdresse1", "edSiteLieuxVille", "meSiteLieuxCodePostal",
-                             "edNumeroDossier"})
+    for (const char* open :
+         {"edSiteTitle", "edSiteLieuxAdresse1", "edSiteLieuxVille", "meSiteLieuxCodePostal", "edNumeroDossier"})
         EXPECT_TRUE(field(open)->isEnabled()) << open;
     EXPECT_TRUE(field<QAction>("actNatureExistant")->isChecked());
     field<QAction>("actNatureNew")->trigger(); // disabled: nothing happens
