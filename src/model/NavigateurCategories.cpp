@@ -7,12 +7,11 @@
 #include "catalogue/MesureDisponibilite.h"
 #include "model/MesureSaisieRules.h"
 #include "model/Project.h"
-#include "model/Site.h"
 #include "model/SaisieTexts.h"
+#include "model/Site.h"
 #include "model/Texts.h"
 
-TOVKORNavigateurCategories::TOVKORNavigateurCategories(TOVKORCategorieMesureList& categories)
-    : m_categories(categories)
+TOVKORNavigateurCategories::TOVKORNavigateurCategories(TOVKORCategorieMesureList& categories) : m_categories(categories)
 {
 }
 

@@ -28,17 +28,17 @@ struct TOVKORChoixNiveau
 // What the dialog does next.
 enum class TOVKORSuiteNavigation : std::uint8_t
 {
-    Afficher,        // show the entries and wait for a click
-    Reconstruire,    // schedule a rebuild (Automatique says which kind)
-    MesureChoisie,   // open the input page of Mesure
-    PageBatiment,    // go back to the building page
+    Afficher,      // show the entries and wait for a click
+    Reconstruire,  // schedule a rebuild (Automatique says which kind)
+    MesureChoisie, // open the input page of Mesure
+    PageBatiment,  // go back to the building page
 };
 
 struct TOVKORResultatNavigation
 {
     TOVKORSuiteNavigation Suite = TOVKORSuiteNavigation::Afficher;
-    bool Automatique = false;              // with Reconstruire
-    TOVKORMesureInfo* Mesure = nullptr;    // with MesureChoisie
+    bool Automatique = false;           // with Reconstruire
+    TOVKORMesureInfo* Mesure = nullptr; // with MesureChoisie
 };
 
 class TOVKORNavigateurCategories

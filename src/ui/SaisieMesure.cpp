@@ -361,8 +361,8 @@ QWidget* TfrmAjoutMesure::buildBuildingPage()
     tvGroupe->setAccessibleName(T::BatimentGroupe);
     tvGroupe->setRootIsDecorated(false);
     tvGroupe->setColumnCount(7);
-    tvGroupe->setHeaderLabels({QString(), T::ColGroupeNo, T::ColVocation, T::ColNature, T::ColSource,
-                               T::ColNbBatiment, QString()});
+    tvGroupe->setHeaderLabels(
+        {QString(), T::ColGroupeNo, T::ColVocation, T::ColNature, T::ColSource, T::ColNbBatiment, QString()});
     tvGroupe->headerItem()->setData(0, Qt::AccessibleTextRole, T::GroupeSelection);
     tvGroupe->setColumnWidth(0, 30);
     tvGroupe->setColumnWidth(1, 80);
@@ -576,7 +576,8 @@ void TfrmAjoutMesure::complete()
         if (FNouvelleMesure) {
             KORSaisie::ApplyInputs(m_layout, valeurs, *m_working);
             FxMesImplantation = nullptr;
-            enregistre = KORSaisie::AjouterMesures(*FProj, FLstSiteAAppliquer, std::move(m_working), dialogs, &m_created);
+            enregistre =
+                KORSaisie::AjouterMesures(*FProj, FLstSiteAAppliquer, std::move(m_working), dialogs, &m_created);
             if (!enregistre)
                 CreateWorkingMesure(); // the inputs stay on the page for another try
         } else {

@@ -1,7 +1,5 @@
 // The three input pages of the measure editor: their widgets, their layout for the chosen
 // measure, and the copy between the widgets and the values the model's entry rules work on.
-#include "ui/SaisieMesure.h"
-
 #include "catalogue/AppKOR.h"
 #include "catalogue/GainControl.h"
 #include "catalogue/MesureChoix.h"
@@ -9,6 +7,7 @@
 #include "catalogue/MesureSaisieCaptions.h"
 #include "model/MesureImplantee.h"
 #include "model/Project.h"
+#include "ui/SaisieMesure.h"
 #include "ui/SaisieMesureTexts.h"
 #include "ui/SaisieNombre.h"
 
@@ -176,16 +175,18 @@ QWidget* TfrmAjoutMesure::buildStandardPage()
     edDescModele = new QLineEdit(content);
     edDescModele->setObjectName(QStringLiteral("edDescModele"));
     edDescModele->setMaxLength(200);
-    btnInfoDescModele = infoButton(QStringLiteral("btnInfoDescModele"),
-                                   TOVKORMesureSaisieInfoCaptions::GetCaption(TOVKORMesureSaisieOption::DescModele), content);
+    btnInfoDescModele =
+        infoButton(QStringLiteral("btnInfoDescModele"),
+                   TOVKORMesureSaisieInfoCaptions::GetCaption(TOVKORMesureSaisieOption::DescModele), content);
     row(Champ::DescModele, edDescModele, btnInfoDescModele);
     edDescModele->setFixedWidth(300);
     row(Champ::ModeControl, cboEclIntCtrl = combo("cboEclIntCtrl"));
 
     chkECSElectrique = new QCheckBox(content);
     chkECSElectrique->setObjectName(QStringLiteral("chkECSElectrique"));
-    btnInfoECS = infoButton(QStringLiteral("btnInfoECSElectrique"),
-                            TOVKORMesureSaisieInfoCaptions::GetCaption(TOVKORMesureSaisieOption::ECSElectrique), content);
+    btnInfoECS =
+        infoButton(QStringLiteral("btnInfoECSElectrique"),
+                   TOVKORMesureSaisieInfoCaptions::GetCaption(TOVKORMesureSaisieOption::ECSElectrique), content);
     row(Champ::ECSElectrique, chkECSElectrique, btnInfoECS);
     chkEfficactieLuminaire = new QCheckBox(content);
     chkEfficactieLuminaire->setObjectName(QStringLiteral("chkEfficactieLuminaire"));
@@ -262,6 +263,7 @@ QWidget* TfrmAjoutMesure::buildStandardPage()
     auto* heuresLabel = new QLabel(T::HoraireAnnuel, grpParticularites);
     edOverrideNbHeure = new TSaisieNombre(KORSaisieControls::OverrideNbHeure, grpParticularites);
     edOverrideNbHeure->SetBornes(0.0, 8760.0, 0);
+    edOverrideNbHeure->SetGardeHorsBornes(true);
     edOverrideNbHeure->setFixedWidth(LargeurChamp);
     heuresLabel->setBuddy(edOverrideNbHeure);
     btnOverrideDefaut = new QToolButton(grpParticularites);
@@ -506,9 +508,9 @@ void TfrmAjoutMesure::LayoutSaisieStd()
     SetHeader(m_nav.GetHeaderText(KORApp().IsDeveloperRun()));
     if (!FxMesure)
         return;
-    lblNomMesure->setText(T::MesurePrefixe + (KORApp().IsDeveloperRun()
-                                                  ? QString::number(FxMesure->FID) + QStringLiteral(" = ") + FxMesure->FNom
-                                                  : FxMesure->FNom));
+    lblNomMesure->setText(T::MesurePrefixe + (KORApp().IsDeveloperRun() ? QString::number(FxMesure->FID) +
+                                                                              QStringLiteral(" = ") + FxMesure->FNom
+                                                                        : FxMesure->FNom));
     for (int c = 0; c < ChampSaisieCount; ++c)
         m_rows[static_cast<std::size_t>(c)]->setVisible(m_layout.Shows(static_cast<Champ>(c)));
     for (int c = 0; c < ChampSaisieCount; ++c) {
@@ -558,7 +560,6 @@ void TfrmAjoutMesure::LayoutSaisieStd()
             caption->buddy()->setAccessibleName(caption->text());
     updateActions();
 }
-
 
 void TfrmAjoutMesure::LoadInputs()
 {

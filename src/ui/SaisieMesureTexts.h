@@ -28,7 +28,8 @@ inline const QString HeaderRemplissageBatiment = QStringLiteral("Sélection du b
 inline const QString HeaderPageBatiment = QStringLiteral("Sélection du bâtiment ou du groupe de bâtiment");
 inline const QString BatimentUnique = QStringLiteral("Bâtiment unique");
 inline const QString BatimentGroupe = QStringLiteral("Groupe de bâtiments ayant les mêmes caractéristiques");
-inline const QString SelectionnerGroupe = QStringLiteral("Veuillez sélectionner un des groupes de bâtiments disponibles");
+inline const QString SelectionnerGroupe =
+    QStringLiteral("Veuillez sélectionner un des groupes de bâtiments disponibles");
 inline const QString ColGroupeNo = QStringLiteral("Groupe nº");
 inline const QString ColVocation = QStringLiteral("Vocation");
 inline const QString ColNature = QStringLiteral("Nature");

@@ -21,9 +21,16 @@ public:
     // The value the editor uses: bounded, then rounded to the decimals (halves away from zero).
     double Value() const;
     void SetValue(double value);
+    // Whether a number typed beyond the bounds stays shown as typed when the field is left (the
+    // hours field warns about it instead); otherwise the field shows the value it reads.
+    void SetGardeHorsBornes(bool garde) { m_gardeHorsBornes = garde; }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     double m_min = -1.7e308;
     double m_max = 1.7e308;
     int m_decimals = 0;
+    bool m_gardeHorsBornes = false;
 };

@@ -10,7 +10,7 @@ using namespace modeltest;
 
 namespace {
 
-constexpr int Aire = 30;      // generic area, curve read at the entered value, clamped to the building
+constexpr int Aire = 30;       // generic area, curve read at the entered value, clamped to the building
 constexpr int AireCourte = 31; // the same with a curve that stops at 900 m2
 
 class Enregistrement : public ::testing::Test
@@ -56,8 +56,7 @@ TEST_F(Enregistrement, AGroupGetsConsecutiveNumbersAndEachBuildingsClampedArea)
     env.projet->ClearModified();
 
     std::vector<TOVKORMesureImplantee*> created;
-    ASSERT_TRUE(KORSaisie::AjouterMesures(*env.projet, {&a, &b, &c}, travail(Aire, 1000.0, a), *env.dialogs,
-                                          &created));
+    ASSERT_TRUE(KORSaisie::AjouterMesures(*env.projet, {&a, &b, &c}, travail(Aire, 1000.0, a), *env.dialogs, &created));
     ASSERT_EQ(created.size(), 3u);
     const std::vector<std::pair<TOVKORSite*, double>> attendu{{&a, 500.0}, {&b, 800.0}, {&c, 1000.0}};
     for (std::size_t i = 0; i < 3; ++i) {

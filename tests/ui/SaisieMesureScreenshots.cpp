@@ -49,8 +49,8 @@ TEST(SaisieMesureScreenshots, EveryPageOfTheEditor)
     photographier(dlg, QStringLiteral("2-categories"));
 
     cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"),
-                                    QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(attendreChoix(
+        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
     photographier(dlg, QStringLiteral("3-mesures"));
 
     cliquer(dlg, QStringLiteral("Luminaires DEL"));
@@ -60,15 +60,16 @@ TEST(SaisieMesureScreenshots, EveryPageOfTheEditor)
     photographier(dlg, QStringLiteral("4-eclairage"));
 
     QTest::mouseClick(bouton(dlg, "btnPrecedent"), Qt::LeftButton);
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"),
-                                    QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(attendreChoix(
+        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
     QTest::mouseClick(bouton(dlg, "btnPrecedent"), Qt::LeftButton);
     ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
     cliquer(dlg, QStringLiteral("Enveloppe"));
     ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Gains TARVO"), QStringLiteral("Mesure autre")}));
     cliquer(dlg, QStringLiteral("Mesure autre"));
     dlg.findChild<QRadioButton*>(QStringLiteral("rbSaisiAutreBrute"))->click();
-    dlg.findChild<QLineEdit*>(QStringLiteral("edAutreNom"))->setText(QStringLiteral("Récupération de chaleur & ventilation"));
+    dlg.findChild<QLineEdit*>(QStringLiteral("edAutreNom"))
+        ->setText(QStringLiteral("Récupération de chaleur & ventilation"));
     saisir(dlg, "edAutreConsGazNaturel", QStringLiteral("100"));
     photographier(dlg, QStringLiteral("5-autre"));
 

@@ -2,6 +2,7 @@
 // one building and to a group, modifying, the refusals of "Terminer", the building page's group
 // rules, the pass-through of single-entry levels, the close box and a failing calculation.
 #include "SaisieMesureTestEnv.h"
+#include "ui/SaisieNombre.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,8 +30,8 @@ TEST(SaisieMesure, AddsAMeasureToOneBuildingByClickingDownTheCategories)
 
     // Éclairage holds a single sub-category: its measures show at once.
     cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"),
-                                    QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(attendreChoix(
+        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
     EXPECT_EQ(texte(dlg, "lliHeader"), QStringLiteral("Catégorie : Éclairage – Intérieur & extérieur"));
     cliquer(dlg, QStringLiteral("Toiture"));
     ASSERT_EQ(dlg.CurrentPage(), TfrmAjoutMesure::tsEditMesureStd);
@@ -58,8 +59,8 @@ TEST(SaisieMesure, SingleEntryLevelsArePassedThroughComingBack)
     dlg.show();
     ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
     cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"),
-                                    QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(attendreChoix(
+        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
     ASSERT_TRUE(action(dlg, "actMovePrevious")->isEnabled());
 
     // "Précédent" skips Éclairage, which holds one entry, and lands on the top level.
@@ -97,8 +98,8 @@ TEST(SaisieMesure, AGroupOfThreeGetsThreeConsecutiveMeasuresWithEachClampedArea)
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->text(), QStringLiteral("La mesure sera ajoutée aux 3 bâtiments sélectionnés"));
     cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"),
-                                    QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(attendreChoix(
+        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
     cliquer(dlg, QStringLiteral("Toiture"));
     saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("1000"));
     terminer(dlg);
@@ -211,8 +212,8 @@ TEST(SaisieMesure, TerminerListsTheRefusedInputsAndFocusesTheFirst)
     dlg.show();
     ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
     cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"),
-                                    QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(attendreChoix(
+        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
     cliquer(dlg, QStringLiteral("Luminaires DEL"));
     dlg.findChild<QCheckBox*>(QStringLiteral("chkOverride"))->click();
     saisir(dlg, "edOverrideNbHeure", QStringLiteral("0"));
@@ -242,8 +243,8 @@ TEST(SaisieMesure, HoursAbove8760ShowTheWarningButtonWhichSetsTheLimit)
     dlg.show();
     ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
     cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"),
-                                    QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(attendreChoix(
+        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
     cliquer(dlg, QStringLiteral("Luminaires DEL"));
     dlg.findChild<QCheckBox*>(QStringLiteral("chkOverride"))->click();
     auto* avertissement = dlg.findChild<QWidget*>(QStringLiteral("btnOverrideAvertissement"));
@@ -298,8 +299,8 @@ TEST(SaisieMesure, AFailingCalculationLeavesTheProjectUnchangedAndTheDialogOpen)
     QTest::mouseClick(bouton(dlg, "btnSuivant"), Qt::LeftButton);
     ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
     cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"),
-                                    QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(attendreChoix(
+        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
     // The curve of "Toiture courte" stops at 900 m2: the third building's 1 000 m2 cannot be computed.
     cliquer(dlg, QStringLiteral("Toiture courte"));
     saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("1000"));
@@ -313,7 +314,7 @@ TEST(SaisieMesure, AFailingCalculationLeavesTheProjectUnchangedAndTheDialogOpen)
         EXPECT_TRUE(site->MesureImplantee().IsEmpty()) << site->GetNoEtNom().toStdString();
     EXPECT_EQ(env.projet->DernNoMesure(), 0);
     EXPECT_FALSE(env.projet->IsModified());
-    EXPECT_EQ(texte(dlg, "edMesureDetailSuperficie"), QStringLiteral("1000")); // the input stays as typed
+    EXPECT_EQ(dlg.findChild<TSaisieNombre*>(QStringLiteral("edMesureDetailSuperficie"))->Value(), 1000.0);
 
     // Corrected, the same confirmation adds the three measures.
     saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("850"));
@@ -337,4 +338,25 @@ TEST(SaisieMesure, F1OpensTheHelpPageOfTheFocusedField)
     QTest::keyClick(champ, Qt::Key_F1);
     ASSERT_FALSE(env.help->Calls.isEmpty());
     EXPECT_EQ(env.help->Calls.last(), QStringLiteral("context 10363"));
+}
+
+TEST(SaisieNombre, ReadsTheTypedNumberBoundedAndRoundedOnItsOwnDigits)
+{
+    struct Cas
+    {
+        const char* texte;
+        int decimals;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {"1 000", 0, 1000.0},    {"1\u00a0000", 0, 1000.0}, {"1,005", 2, 1.01}, {"1.005", 2, 1.01},
+        {"2,344", 2, 2.34},      {"-0,5", 0, -1.0},         {"12,5", 0, 13.0},  {"abc", 0, 0.0},
+        {"250000", 0, 100000.0}, {"-250000", 0, -100000.0},
+    };
+    for (const Cas& c : cas) {
+        TSaisieNombre champ(QStringLiteral("edTest"));
+        champ.SetBornes(-100000.0, 100000.0, c.decimals);
+        champ.setText(QString::fromUtf8(c.texte));
+        EXPECT_DOUBLE_EQ(champ.Value(), c.attendu) << c.texte;
+    }
 }

@@ -12,10 +12,10 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QTreeWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace saisietest {
 
@@ -48,10 +48,10 @@ public:
                        {QStringLiteral("Mesure_OptEffLuminaire"), 1},
                        {QStringLiteral("Mesure_OptTypeEspace"), 1},
                        {QStringLiteral("Mesure_OptOverride_Horaire"), 1}});
-        cat.insert(QStringLiteral("tblGainControle"), {{QStringLiteral("id_gainControle"), 1},
-                                                       {QStringLiteral("GainControleDesc"),
-                                                        QStringLiteral("Détecteur de présence")},
-                                                       {QStringLiteral("GainControle_PctInt"), 20.0}});
+        cat.insert(QStringLiteral("tblGainControle"),
+                   {{QStringLiteral("id_gainControle"), 1},
+                    {QStringLiteral("GainControleDesc"), QStringLiteral("Détecteur de présence")},
+                    {QStringLiteral("GainControle_PctInt"), 20.0}});
         cat.addMesure(GainsTARVO, 2, QStringLiteral("Gains TARVO"), 8, modeltest::CodeTarvo,
                       {{QStringLiteral("mesure_ordre"), 1}});
         cat.addMesure(MesureAutre, 2, QStringLiteral("Mesure autre"), 9, 35, {{QStringLiteral("mesure_ordre"), 2}});
