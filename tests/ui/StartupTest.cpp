@@ -18,6 +18,13 @@ namespace {
 const QString Impossible =
     QStringLiteral("Impossible d’initialiser le progiciel. Veuillez vérifier que votre installation est complète.");
 
+// The installation opens `catalogue` instead of the one beside the executable.
+void useCatalogue(UiTestInstallation& install, const CatalogueFixture& catalogue)
+{
+    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), catalogue.path());
+    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueFixture::password());
+}
+
 } // namespace
 
 struct BrokenCatalogueCase
@@ -72,8 +79,7 @@ TEST(Startup, WrongVersionRowShowsTheInstallationErrorAlone)
     CurrentDirGuard keepDir;
     CatalogueFixture catalogue(QStringLiteral("UPDATE tblOrvalie SET OV_Version = '1.0';\n"));
     UiTestInstallation install;
-    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), catalogue.path());
-    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueFixture::password());
+    useCatalogue(install, catalogue);
 
     TKORGuiStartup run = StartKORGui(install.Context(), TOVAppKORProgrammeMode::NIV);
 
@@ -87,8 +93,7 @@ TEST(Startup, GoodCatalogueGivesTheMainWindowOfTheEdition)
     CurrentDirGuard keepDir;
     CatalogueFixture catalogue;
     UiTestInstallation install;
-    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), catalogue.path());
-    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueFixture::password());
+    useCatalogue(install, catalogue);
 
     TKORGuiStartup run = StartKORGui(install.Context(), TOVAppKORProgrammeMode::ZOL);
 
@@ -130,8 +135,7 @@ TEST(Startup, ProjectFileOfTheCommandLineIsTakenFromTheStartFolder)
     CurrentDirGuard keepDir;
     CatalogueFixture catalogue;
     UiTestInstallation install;
-    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), catalogue.path());
-    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueFixture::password());
+    useCatalogue(install, catalogue);
     TempDir workFolder;
     ASSERT_TRUE(QDir::setCurrent(workFolder.path()));
 
