@@ -60,6 +60,11 @@ QString FormatFloat(const QString& pattern, double value, const QLocale& locale)
     throw EKORError(QStringLiteral("Format de nombre inconnu : %1").arg(pattern));
 }
 
+QString Fixe(double value, int decimals, bool grouped, const QLocale& locale)
+{
+    return fixe(value, decimals < 0 ? 0 : decimals, grouped, locale);
+}
+
 QString Nombre(double value, int maxDecimals, const QLocale& locale)
 {
     if (std::isnan(value))

@@ -34,6 +34,10 @@ inline QString Decimal3(double value, const QLocale& locale = QLocale())
     return Format(value, TOVNumberPattern::Decimal3, locale);
 }
 
+// A value with `decimals` decimals (rounded half away from zero on its binary value), with the
+// locale's group separator when `grouped`: the patterns ",#0.00" (grouped) and "0.00" of any length.
+QString Fixe(double value, int decimals, bool grouped, const QLocale& locale = QLocale());
+
 // A real in its shortest exact-enough form (up to `maxDecimals` decimals, trailing zeros dropped),
 // grouped, for explanations where the figure matters more than a fixed layout: 0.125 -> "0,125",
 // 12500 -> "12 500", -0.1 -> "-0,1".

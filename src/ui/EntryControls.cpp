@@ -1,0 +1,345 @@
+#include "ui/EntryControls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QValidator>
+
+namespace {
+
+// Keeps out of a number field any text that is not a number, whatever brought it in (a paste from the
+// keyboard, the context menu, the mouse or a drop): the field keeps its previous text and beeps.
+class TNumberTextValidator : public QValidator
+{
+public:
+    TNumberTextValidator(TOVdxEdit* field, std::function<void()> refuse)
+        : QValidator(field), m_refuse(std::move(refuse))
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        const std::optional<QString> accepted = TOVEntryRules::AcceptableText(input, locale());
+        if (!accepted) {
+            m_refuse();
+            return Invalid;
+        }
+        input = *accepted;
+        return Acceptable;
+    }
+
+private:
+    std::function<void()> m_refuse;
+};
+
+QColor hotLight(const QWidget* w)
+{
+    return w->palette().color(QPalette::Active, QPalette::Link);
+}
+
+QColor inactiveCaptionText(const QWidget* w)
+{
+    return w->palette().color(QPalette::Disabled, QPalette::WindowText);
+}
+
+} // namespace
+
+// --- TOVLabel --------------------------------------------------------------------------------------
+
+TOVLabel::TOVLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void TOVLabel::SetControlOptions(const TOVControlOptions& options)
+{
+    FControlOptions = options;
+    applyOption();
+}
+
+void TOVLabel::SetControlOption(TOVControlOption option, bool on)
+{
+    if (on)
+        FControlOptions.insert(option);
+    else
+        FControlOptions.erase(option);
+    applyOption();
+}
+
+void TOVLabel::SetRequired(bool required)
+{
+    if (FRequired == required)
+        return;
+    FRequired = required;
+    applyOption();
+}
+
+void TOVLabel::SetSignalColor(const QColor& color)
+{
+    FSignalColor = color;
+    applyOption();
+}
+
+void TOVLabel::applyOption()
+{
+    const TOVControlOption option = TOVEntryRules::OptionInForce(FControlOptions);
+    if (!TOVEntryRules::OptionShows(option)) {
+        m_hiddenByOption = true;
+        hide();
+        return;
+    }
+    if (m_hiddenByOption) {
+        m_hiddenByOption = false;
+        show();
+    }
+    QPalette p = QApplication::palette(this);
+    switch (option) {
+    case TOVControlOption::coFreezed:
+        p.setColor(QPalette::WindowText, inactiveCaptionText(this));
+        break;
+    case TOVControlOption::coNotUsed:
+        break;
+    case TOVControlOption::coPrescribed:
+    case TOVControlOption::coComputed:
+    case TOVControlOption::coToBeCompute:
+        p.setColor(QPalette::WindowText, hotLight(this));
+        break;
+    default:
+        if (FRequired)
+            p.setColor(QPalette::WindowText, FSignalColor);
+        break;
+    }
+    setDisabledByOption(option == TOVControlOption::coNotUsed);
+    setPalette(p);
+}
+
+void TOVLabel::setDisabledByOption(bool disabled)
+{
+    // Only undoes what the option did: a label the page disabled stays disabled.
+    if (disabled == m_disabledByOption)
+        return;
+    m_disabledByOption = disabled;
+    setEnabled(!disabled);
+}
+
+// --- TOVdxEdit -------------------------------------------------------------------------------------
+
+TOVdxEdit::TOVdxEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { m_userModified = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] { updateRequiredLabel(); });
+}
+
+void TOVdxEdit::SetControlOptions(const TOVControlOptions& options)
+{
+    FControlOptions = options;
+    applyOption();
+}
+
+void TOVdxEdit::SetControlOption(TOVControlOption option, bool on)
+{
+    if (on)
+        FControlOptions.insert(option);
+    else
+        FControlOptions.erase(option);
+    applyOption();
+}
+
+void TOVdxEdit::SetRequired(bool required)
+{
+    FRequired = required;
+    updateRequiredLabel();
+}
+
+void TOVdxEdit::SetSignalRequiredColor(const QColor& color)
+{
+    FSignalRequiredColor = color;
+    if (m_label)
+        m_label->SetSignalColor(color);
+}
+
+void TOVdxEdit::SetLabel(TOVLabel* label, const QString& accessibleName)
+{
+    m_label = label;
+    if (label) {
+        label->setBuddy(this);
+        label->SetSignalColor(FSignalRequiredColor);
+        setAccessibleName(accessibleName.isEmpty() ? label->text().remove(QLatin1Char('&')) : accessibleName);
+    }
+    updateRequiredLabel();
+}
+
+void TOVdxEdit::SetText(const QString& value)
+{
+    setText(value);
+    m_userModified = false;
+    m_textAtEntry = text();
+}
+
+void TOVdxEdit::ShowText(const QString& value)
+{
+    setText(value);
+    m_textAtEntry = text();
+}
+
+void TOVdxEdit::focusInEvent(QFocusEvent* event)
+{
+    m_textAtEntry = text();
+    QLineEdit::focusInEvent(event);
+}
+
+void TOVdxEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (text() != m_textAtEntry) {
+        leaveField();
+        m_textAtEntry = text();
+        emit editValueChanged();
+    }
+}
+
+void TOVdxEdit::applyOption()
+{
+    const TOVControlOption option = OptionInForce();
+    if (!TOVEntryRules::OptionShows(option)) {
+        m_hiddenByOption = true;
+        hide();
+        return;
+    }
+    if (m_hiddenByOption) {
+        m_hiddenByOption = false;
+        show();
+    }
+    QPalette p = QApplication::palette(this);
+    switch (option) {
+    case TOVControlOption::coFreezed:
+        p.setColor(QPalette::Text, inactiveCaptionText(this));
+        break;
+    case TOVControlOption::coNotUsed:
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        break;
+    case TOVControlOption::coPrescribed:
+    case TOVControlOption::coToBeCompute:
+    case TOVControlOption::coComputed:
+        p.setColor(QPalette::Text, hotLight(this));
+        break;
+    default:
+        break;
+    }
+    setPalette(p);
+    // Only undoes what the option did: a field the page disabled stays disabled.
+    const bool notUsed = option == TOVControlOption::coNotUsed;
+    if (notUsed != m_disabledByOption) {
+        m_disabledByOption = notUsed;
+        setEnabled(!notUsed);
+    }
+    setReadOnly(!TOVEntryRules::OptionEditable(option));
+    setFrame(option == TOVControlOption::coNormal);
+}
+
+void TOVdxEdit::refuseKey()
+{
+    QApplication::beep();
+    emit keyRefused();
+}
+
+void TOVdxEdit::updateRequiredLabel()
+{
+    if (m_label)
+        m_label->SetRequired(FRequired && Value().isEmpty());
+}
+
+// --- TOVdxEditNumber -------------------------------------------------------------------------------
+
+TOVdxEditNumber::TOVdxEditNumber(QWidget* parent) : TOVdxEdit(parent)
+{
+    setAlignment(Qt::AlignRight);
+    setValidator(new TNumberTextValidator(this, [this] { refuseKey(); }));
+    SetValue(0.0);
+}
+
+TOVNumberFieldRules TOVdxEditNumber::Rules() const
+{
+    TOVNumberFieldRules rules = m_rules;
+    rules.Required = Required();
+    return rules;
+}
+
+double TOVdxEditNumber::Value() const
+{
+    return TOVEntryRules::ReadValue(text(), m_rules, locale());
+}
+
+void TOVdxEditNumber::SetValue(double x)
+{
+    SetText(TOVEntryRules::DisplayText(TOVEntryRules::Bound(x, m_rules), m_rules, locale()));
+}
+
+void TOVdxEditNumber::SetDecimals(int decimals)
+{
+    m_rules.Decimals = decimals < 0 ? 0 : decimals;
+    if (!IsEmpty())
+        SetValue(Value());
+}
+
+void TOVdxEditNumber::SetMinValue(double value)
+{
+    m_rules.MinValue = value;
+    rebound();
+}
+
+void TOVdxEditNumber::SetMaxValue(double value)
+{
+    m_rules.MaxValue = value;
+    rebound();
+}
+
+void TOVdxEditNumber::SetPositiveOnly(bool on)
+{
+    m_rules.PositiveOnly = on;
+    rebound();
+}
+
+void TOVdxEditNumber::SetFormatValue(bool on)
+{
+    m_rules.FormatValue = on;
+    if (!IsEmpty())
+        SetValue(Value());
+}
+
+void TOVdxEditNumber::rebound()
+{
+    if (IsEmpty())
+        return;
+    const double shown = TOVEntryRules::StrToNumber(text(), locale());
+    if (TOVEntryRules::Bound(shown, m_rules) != shown)
+        SetValue(shown);
+}
+
+void TOVdxEditNumber::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    const bool command =
+        event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (command || typed.size() != 1 || !typed.at(0).isPrint()) {
+        // Editing and moving keys, copy and paste (the validator checks what a paste brings).
+        if (isReadOnly() && event->matches(QKeySequence::Paste)) {
+            refuseKey();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const TOVKeyVerdict verdict = TOVEntryRules::FilterKey(typed.at(0), text(), from,
+                                                           static_cast<int>(selectedText().size()), m_rules,
+                                                           isReadOnly(), locale());
+    if (!verdict.Accepted) {
+        refuseKey();
+        return;
+    }
+    insert(QString(verdict.Character)); // emits textEdited
+}
+
+void TOVdxEditNumber::leaveField()
+{
+    ShowText(TOVEntryRules::TextOnLeaving(text(), Rules(), locale()));
+}

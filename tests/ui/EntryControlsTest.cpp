@@ -1,0 +1,108 @@
+// The number field typed into: the point key gives the decimal comma, a third decimal is refused, leaving
+// the field shows the value again; the computed option makes it read-only.
+#include "ui/EntryControls.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TwoFields
+{
+    QWidget window;
+    TOVdxEditNumber* field = new TOVdxEditNumber;
+    TOVdxEditNumber* next = new TOVdxEditNumber;
+
+    TwoFields()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(next);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void typeInto(const QString& text)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+    void leave()
+    {
+        next->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(EntryControls, TwoDecimalsTypedWithThePointKey)
+{
+    TwoFields f;
+    f.field->SetDecimals(2);
+    QSignalSpy refused(f.field, &TOVdxEdit::keyRefused);
+    QSignalSpy left(f.field, &TOVdxEdit::editValueChanged);
+    f.typeInto(QStringLiteral("3.456"));
+    EXPECT_EQ(f.field->text(), QStringLiteral("3,45"));
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(f.field->Value(), 3.45);
+    EXPECT_TRUE(f.field->IsModified());
+
+    f.typeInto(QStringLiteral("2,3"));
+    f.leave();
+    EXPECT_EQ(f.field->text(), QStringLiteral("2,30"));
+    EXPECT_EQ(left.count(), 1);
+}
+
+TEST(EntryControls, BoundsShowOnLeaving)
+{
+    TwoFields f;
+    f.field->SetPositiveOnly(true);
+    f.field->SetMaxValue(8760);
+    f.typeInto(QStringLiteral("9000"));
+    EXPECT_EQ(f.field->Value(), 8760.0);
+    f.leave();
+    EXPECT_EQ(f.field->text(), QStringLiteral("8") + QChar(0x00A0) + QStringLiteral("760"));
+
+    // A minimum set above the value takes the value up to it.
+    f.field->SetMinValue(9000);
+    EXPECT_EQ(f.field->text(), QStringLiteral("9") + QChar(0x00A0) + QStringLiteral("000"));
+}
+
+TEST(EntryControls, AComputedFieldIsReadOnlyUntilTheMarkIsCleared)
+{
+    TwoFields f;
+    f.field->SetValue(12);
+    f.field->SetControlOptionComputed(true);
+    EXPECT_TRUE(f.field->isReadOnly());
+    QSignalSpy refused(f.field, &TOVdxEdit::keyRefused);
+    f.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.field, QStringLiteral("5"));
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(f.field->text(), QStringLiteral("12"));
+    EXPECT_NE(f.field->palette().color(QPalette::Text), QApplication::palette(f.field).color(QPalette::Text));
+
+    f.field->SetControlOptionComputed(false);
+    EXPECT_FALSE(f.field->isReadOnly());
+    EXPECT_EQ(f.field->palette().color(QPalette::Text), QApplication::palette(f.field).color(QPalette::Text));
+}
+
+TEST(EntryControls, ARequiredFieldSignalsItsLabelWhileEmpty)
+{
+    TwoFields f;
+    TOVLabel label(QStringLiteral("Électricité"));
+    f.field->SetRequired(true);
+    f.field->SetLabel(&label);
+    EXPECT_EQ(f.field->accessibleName(), QStringLiteral("Électricité"));
+    EXPECT_FALSE(label.Required());
+    f.typeInto(QString());
+    f.leave();
+    EXPECT_EQ(f.field->text(), QString());
+    EXPECT_TRUE(label.Required());
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(Qt::red));
+}
