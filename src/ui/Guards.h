@@ -4,12 +4,23 @@
 // write nothing back; an operation that may take a while holds a TWaitGuard. Both lower their
 // counter on every exit, an exception included, so that a failed action leaves the window usable.
 #include "catalogue/AppKOR.h"
+#include "ui/Logging.h"
+
+#include <exception>
 
 class TDisplayingDataGuard
 {
 public:
     TDisplayingDataGuard() { KORApp().SetDisplayingData(true); }
-    ~TDisplayingDataGuard() { KORApp().SetDisplayingData(false); }
+    // A destructor must not throw: an unbalanced counter is a fault of the program, logged.
+    ~TDisplayingDataGuard()
+    {
+        try {
+            KORApp().SetDisplayingData(false);
+        } catch (const std::exception& e) {
+            qCWarning(lcUi) << e.what();
+        }
+    }
     TDisplayingDataGuard(const TDisplayingDataGuard&) = delete;
     TDisplayingDataGuard& operator=(const TDisplayingDataGuard&) = delete;
 };

@@ -13,6 +13,7 @@
 #include "ui/ProjectFileDialogs.h"
 #include "ui/RecentProjects.h"
 #include "ui/Screenshots.h"
+#include "ui/SitesPage.h"
 #include "ui/SuperUser.h"
 #include "ui/Texts.h"
 #include "ui/UserSettings.h"
@@ -447,6 +448,11 @@ void TfrmKORMain::createPages()
     // The step pages; each page's own widget fills it.
     lcSites = new QWidget;
     lcSites->setObjectName(QStringLiteral("lcSites"));
+    auto* sitesLayout = new QVBoxLayout(lcSites);
+    sitesLayout->setContentsMargins(0, 0, 0, 0);
+    m_sitesPage = new TSitesPage;
+    sitesLayout->addWidget(m_sitesPage);
+    connect(m_sitesPage, &TSitesPage::projectModified, this, [this] { Guarded([this] { SiteFieldsChanged(); }); });
     lcTechnicalData = new QWidget;
     lcTechnicalData->setObjectName(QStringLiteral("lcTechnicalData"));
     lcIncentive = new QWidget;
@@ -889,6 +895,7 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
         // Leaving the field commits what is being typed into the project.
         if (QWidget* focus = QApplication::focusWidget())
             focus->clearFocus();
+        m_sitesPage->SaveSiteFields();
         TKORDM& dm = KORApp().DM();
         QString path = FProject->Filename();
         if (saveAs || path.isEmpty()) {
@@ -923,6 +930,7 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
     FPendingFocus = nullptr;
     // The pages let go of the project before it is freed.
     std::unique_ptr<TOVKORProject> closing = std::move(FProject);
+    m_sitesPage->DisplayProject(nullptr);
     emit projectChanged();
     if (!keepPage) {
         ShowPage(TPage::Fond);
@@ -964,6 +972,7 @@ void TfrmKORMain::DisplayProject()
         TDisplayingDataGuard displaying;
         actEtape1->setChecked(true);
         ShowPage(TPage::Sites);
+        m_sitesPage->DisplayProject(FProject.get());
         emit projectChanged();
     }
     UpdateTitle();
@@ -1036,14 +1045,27 @@ void TfrmKORMain::Etape1()
 {
     ShowPage(TPage::Sites);
     actEtape1->setChecked(true);
+    if (m_sitesPage->CurrentSite())
+        m_sitesPage->LoadSiteFields();
+}
+
+void TfrmKORMain::SiteFieldsChanged()
+{
+    // The project number may have changed with the fields.
+    UpdateTitle();
+    UpdateStatusBar(UiTexts::StatutDonneesModifiees);
+    UpdateActions();
 }
 
 void TfrmKORMain::Etape2()
 {
     if (!FProject)
         return;
+    m_sitesPage->SaveSiteFields();
     switch (PasserEtape2(*FProject, KORApp().Dialogs())) {
     case TEtape2Resultat::Scellee:
+        // The frozen fields take their sealed look.
+        m_sitesPage->LoadSiteFields();
         actEtape2->setChecked(true);
         ShowPage(TPage::TechnicalData);
         break;

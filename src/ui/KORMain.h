@@ -27,6 +27,7 @@ class QVBoxLayout;
 class TOVKORProject;
 class IProjectFileDialogs;
 class TNewProjectPage;
+class TSitesPage;
 
 class TfrmKORMain : public QMainWindow
 {
@@ -128,6 +129,7 @@ private:
     void OpenRecentProject(const QString& path);
     void RememberProjectFile(const QString& path);
     void RunPendingFocus();
+    void SiteFieldsChanged();
     void RestoreGeometry();
     void SaveGeometry();
     // Runs `action`; a failure of the core is shown through the dialog service, and the window's
@@ -189,6 +191,7 @@ private:
     QWidget* lcSites = nullptr;
     QWidget* lcTechnicalData = nullptr;
     QWidget* lcIncentive = nullptr;
+    TSitesPage* m_sitesPage = nullptr;
     QLabel* m_imgFond = nullptr;
     QLabel* m_logoFond = nullptr;
 

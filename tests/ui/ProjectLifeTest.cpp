@@ -11,6 +11,7 @@
 #include "ui/KORMain.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/RecentProjects.h"
+#include "ui/SitesPage.h"
 #include "ui/UserSettings.h"
 
 #include <QAccessible>
@@ -318,8 +319,34 @@ TEST_F(ProjectLife, SaveCloseAndReopenFindsTheProjectAgain)
     EXPECT_EQ(p.Site(0).Nature(), TOVKORNature::BatimentExistant);
     EXPECT_FALSE(p.IsModified());
     EXPECT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Sites);
-    EXPECT_EQ(install.Dialogs->Count(), 0);
     EXPECT_EQ(KORRecentProjects::List(*KORUserSettings::Open()), QStringList{path});
+    // A project opened and only looked at closes without a question.
+    window->findChild<TSitesPage*>()->SelectSite(1);
+    window->findChild<TSitesPage*>()->SelectSite(0);
+    action("actEtape1")->trigger();
+    click("btnFichier");
+    click("btnRetour");
+    action("mnuFermer1")->trigger();
+    EXPECT_EQ(window->Project(), nullptr);
+    EXPECT_EQ(install.Dialogs->Count(), 0) << install.Dialogs->Texts().join(u'|').toStdString();
+}
+
+TEST_F(ProjectLife, OpeningTheMenuKeepsTheNatureAndSourceOfTheOpenProject)
+{
+    start();
+    createThroughMenu(1, false);
+    describeBuildings();
+    action("actEtape1")->trigger(); // the step-1 page shows the building again
+    ASSERT_TRUE(action("actNatureExistant")->isChecked());
+    ASSERT_TRUE(action("actSourceEnergyElectricity")->isChecked());
+
+    click("btnFichier");
+    click("btnRetour");
+
+    EXPECT_TRUE(action("actNatureExistant")->isChecked());
+    EXPECT_TRUE(action("actSourceEnergyElectricity")->isChecked());
+    EXPECT_EQ(window->Project()->Site(0).Nature(), TOVKORNature::BatimentExistant);
+    EXPECT_EQ(window->Project()->Site(0).Source(), TOVKORSource::Electrique);
 }
 
 namespace {
