@@ -19,13 +19,12 @@
 #include "ui/UserSettings.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QActionGroup>
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -43,6 +42,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 void KorUiResources()
 {
@@ -226,8 +226,8 @@ TfrmKORMain::TfrmKORMain(QWidget* parent) : QMainWindow(parent)
     loadEditionPictures();
     m_lblVersion->setText(UiTexts::VersionPrefixe + KORApp().VersionsInfo().ApplicationVersion().ToString());
     // The analysis mode is offered in a developer run, or on the computer whose token the user stored.
-    FModeSuperUser = KORSuperUser::ModeAtStartup(*KORUserSettings::Open(), KORApp().IsDeveloperRun(),
-                                                 KORSuperUser::HostName());
+    FModeSuperUser =
+        KORSuperUser::ModeAtStartup(*KORUserSettings::Open(), KORApp().IsDeveloperRun(), KORSuperUser::HostName());
     FModeResume = false;
     actModeAnalyse->setVisible(FModeSuperUser);
     ApplyModeAnalyse();
@@ -408,8 +408,7 @@ void TfrmKORMain::createRibbon()
     m_grpBatiments = batiments.Widget;
     auto* batimentsGrid = new QGridLayout;
     batimentsGrid->setSpacing(0);
-    for (int i = 0; i < 6; ++i)
-    {
+    for (int i = 0; i < 6; ++i) {
         QToolButton* button = smallButton(m_batimentActions[i], Qt::ToolButtonIconOnly);
         button->setAccessibleName(m_batimentActions[i]->text());
         batimentsGrid->addWidget(button, i / 2, i % 2);
@@ -704,9 +703,8 @@ QString TfrmKORMain::TitleFor(TOVAppKORProgrammeMode mode, const std::optional<Q
         return prefix;
     const QString number = projectNumber->trimmed();
     // A number field left empty holds only the literals of its mask ("-", "_"): no number at all.
-    const bool onlyLiterals = std::all_of(number.cbegin(), number.cend(), [](QChar c) {
-        return c == u'-' || c == u'_' || c.isSpace();
-    });
+    const bool onlyLiterals =
+        std::all_of(number.cbegin(), number.cend(), [](QChar c) { return c == u'-' || c == u'_' || c.isSpace(); });
     return onlyLiterals ? prefix + UiTexts::TitreSeparateur : prefix + UiTexts::TitreSeparateur + number;
 }
 
@@ -780,8 +778,7 @@ void TfrmKORMain::ShowPage(TPage page)
     m_pages->setCurrentWidget(Page(page));
     setGroupVisible(m_grpMesures, page == TPage::TechnicalData);
     setGroupVisible(m_grpAffichage, page == TPage::TechnicalData);
-    setGroupVisible(m_grpBonification,
-                    page == TPage::Incentive && FProject && FProject->OVProg() == ProgrammeOE_SurM);
+    setGroupVisible(m_grpBonification, page == TPage::Incentive && FProject && FProject->OVProg() == ProgrammeOE_SurM);
 }
 
 TfrmKORMain::TPage TfrmKORMain::CurrentPage() const
@@ -899,9 +896,9 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
         TKORDM& dm = KORApp().DM();
         QString path = FProject->Filename();
         if (saveAs || path.isEmpty()) {
-            const QString proposed = KORProjectPaths::ProposedSavePath(
-                FProject->Filename(), proposedName, KORProjectPaths::DocumentsFolder(), TKORDM::DefaultSaveFileName,
-                dm.DefaultExt());
+            const QString proposed = KORProjectPaths::ProposedSavePath(FProject->Filename(), proposedName,
+                                                                       KORProjectPaths::DocumentsFolder(),
+                                                                       TKORDM::DefaultSaveFileName, dm.DefaultExt());
             const std::optional<QString> chosen =
                 m_fileDialogs->SaveProjectPath(this, proposed, dm.Filter(), dm.DefaultExt());
             if (!chosen)
@@ -1167,14 +1164,14 @@ void TfrmKORMain::ShowControl(QWidget* control)
             actEtape1->setChecked(true);
         if (control == lcTechnicalData && actEtape2->isEnabled())
             actEtape2->setChecked(true);
-        ShowPage(control == lcSites            ? TPage::Sites
+        ShowPage(control == lcSites           ? TPage::Sites
                  : control == lcTechnicalData ? TPage::TechnicalData
                  : control == lcIncentive     ? TPage::Incentive
                                               : TPage::Fond);
         return;
     }
-    if (auto* tabs = qobject_cast<QTabWidget*>(control->parentWidget() ? control->parentWidget()->parentWidget()
-                                                                       : nullptr)) {
+    if (auto* tabs =
+            qobject_cast<QTabWidget*>(control->parentWidget() ? control->parentWidget()->parentWidget() : nullptr)) {
         if (int index = tabs->indexOf(control); index >= 0) {
             tabs->setCurrentIndex(index);
             return;

@@ -44,8 +44,7 @@ TNewProjectPage::TNewProjectPage(QWidget* parent) : QWidget(parent)
 
     m_programmes = new QActionGroup(this);
     m_programmes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    actNewProjProgBatiment =
-        checkable(this, "actNewProjProgBatiment", UiTexts::ProgrammeBatiments, m_programmes);
+    actNewProjProgBatiment = checkable(this, "actNewProjProgBatiment", UiTexts::ProgrammeBatiments, m_programmes);
     actNewProjProgIndustriel =
         checkable(this, "actNewProjProgIndustriel", UiTexts::ProgrammeSystemesIndustriels, m_programmes);
     // Both area buttons may be up: the user has not chosen yet.

@@ -18,8 +18,8 @@ public:
     virtual std::optional<QString> OpenProjectPath(QWidget* parent, const QString& folder, const QString& filter) = 0;
     // The file chosen to save into (`proposedPath`: folder and name offered), or nothing when the user
     // cancelled.
-    virtual std::optional<QString> SaveProjectPath(QWidget* parent, const QString& proposedPath,
-                                                   const QString& filter, const QString& defaultExt) = 0;
+    virtual std::optional<QString> SaveProjectPath(QWidget* parent, const QString& proposedPath, const QString& filter,
+                                                   const QString& defaultExt) = 0;
 };
 
 class TQtProjectFileDialogs : public IProjectFileDialogs

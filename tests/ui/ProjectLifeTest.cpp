@@ -94,7 +94,8 @@ protected:
     void SetUp() override
     {
         KORUserSettings::UseFileForTests(install.Dir.file(QStringLiteral("settings/kor.ini")));
-        install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), s_catalogue->file(QStringLiteral("KORData.sdb")));
+        install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"),
+                                   s_catalogue->file(QStringLiteral("KORData.sdb")));
         install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueKey);
     }
     void TearDown() override { KORUserSettings::UseFileForTests(UserSettingsAwayFromHome::File()); }
@@ -118,7 +119,10 @@ protected:
         return w;
     }
     QAction* action(const char* name) const { return child<QAction>(name); }
-    QString panel(int i) const { return child<QLabel>(QStringLiteral("stPanel%1").arg(i).toLatin1().constData())->text(); }
+    QString panel(int i) const
+    {
+        return child<QLabel>(QStringLiteral("stPanel%1").arg(i).toLatin1().constData())->text();
+    }
 
     void click(const char* name) { QTest::mouseClick(child<QToolButton>(name), Qt::LeftButton); }
 
@@ -392,13 +396,13 @@ TEST_P(QuitWithChanges, EachAnswer)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, QuitWithChanges,
-    ::testing::Values(QuitCase{"Cancel", TModalResult::mrCancel, false, false, false},
-                      QuitCase{"No", TModalResult::mrNo, false, true, false},
-                      QuitCase{"YesAndSaved", TModalResult::mrYes, true, true, true},
-                      QuitCase{"YesButSaveDialogCancelled", TModalResult::mrYes, false, false, false}),
-    [](const ::testing::TestParamInfo<QuitCase>& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Answers, QuitWithChanges,
+                         ::testing::Values(QuitCase{"Cancel", TModalResult::mrCancel, false, false, false},
+                                           QuitCase{"No", TModalResult::mrNo, false, true, false},
+                                           QuitCase{"YesAndSaved", TModalResult::mrYes, true, true, true},
+                                           QuitCase{"YesButSaveDialogCancelled", TModalResult::mrYes, false, false,
+                                                    false}),
+                         [](const ::testing::TestParamInfo<QuitCase>& p) { return std::string(p.param.Name); });
 
 TEST_F(ProjectLife, AFailedSaveLeavesTheProjectModifiedAndTheWindowUsable)
 {

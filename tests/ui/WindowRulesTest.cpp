@@ -33,15 +33,14 @@ TEST_P(NewProjectRule, CreerIsOfferedOnlyForACompleteChoice)
     EXPECT_EQ(KORNewProject::PeutCreer(c.Industriel, c.Batiments, c.AreaChosen, c.Nombre), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, NewProjectRule,
-    ::testing::Values(CreerCase{"NothingChosen", false, false, false, 1, false},
-                      CreerCase{"IndustrialAlone", true, false, false, 1, true},
-                      CreerCase{"BuildingsWithoutArea", false, true, false, 5, false},
-                      CreerCase{"BuildingsWithArea", false, true, true, 5, true},
-                      CreerCase{"AreaWithoutProgramme", false, false, true, 1, false},
-                      CreerCase{"NoBuilding", true, false, false, 0, false}),
-    [](const ::testing::TestParamInfo<CreerCase>& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Choices, NewProjectRule,
+                         ::testing::Values(CreerCase{"NothingChosen", false, false, false, 1, false},
+                                           CreerCase{"IndustrialAlone", true, false, false, 1, true},
+                                           CreerCase{"BuildingsWithoutArea", false, true, false, 5, false},
+                                           CreerCase{"BuildingsWithArea", false, true, true, 5, true},
+                                           CreerCase{"AreaWithoutProgramme", false, false, true, 1, false},
+                                           CreerCase{"NoBuilding", true, false, false, 0, false}),
+                         [](const ::testing::TestParamInfo<CreerCase>& p) { return std::string(p.param.Name); });
 
 TEST(SuperUser, TokenIsTheDigitsOfTheComputerNameAlone)
 {
