@@ -2,9 +2,21 @@
 
 #include "app/KORError.h"
 #include "catalogue/AppKOR.h"
+#include "catalogue/KORDM.h"
 #include "catalogue/Texts.h"
+#include "model/Etape2.h"
+#include "model/Project.h"
+#include "storage/ProjectFile.h"
+#include "ui/Guards.h"
 #include "ui/Logging.h"
+#include "ui/NewProjectPage.h"
+#include "ui/ProjectFileDialogs.h"
+#include "ui/RecentProjects.h"
+#include "ui/Screenshots.h"
+#include "ui/SitesPage.h"
+#include "ui/SuperUser.h"
 #include "ui/Texts.h"
+#include "ui/UserSettings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -12,20 +24,25 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QSvgRenderer>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 void KorUiResources()
 {
@@ -63,6 +80,16 @@ QFrame#bsMenuSeparator { background: #4f74ad; max-height: 1px; margin: 6px 18px;
 QWidget#bandVersion { background: #1f3b63; }
 QWidget#bandVersion QLabel { color: white; font-size: 10pt; }
 QLabel#lblTitreInfo, QLabel#lblTitreNouveauProjet { color: #1f3b63; font-size: 20pt; }
+QLabel#lblProjetsRecents { color: #1f3b63; font-size: 12pt; font-weight: bold; }
+QToolButton[recentProject="true"] { border: none; color: #1f3b63; padding: 3px 6px; text-align: left; }
+QToolButton[recentProject="true"]:hover, QToolButton[recentProject="true"]:focus { background: #dde8f6; }
+QWidget#bstNouveauProjetPage QToolButton { background: #f5f7fa; border: 1px solid #c6cfdb; border-radius: 2px;
+                                          padding: 6px 10px; color: #1f3b63; }
+QWidget#bstNouveauProjetPage QToolButton:checked { background: #c5d9f1; border-color: #2b579a; }
+QWidget#bstNouveauProjetPage QToolButton:hover { border-color: #7ea4d6; }
+QWidget#bstNouveauProjetPage QToolButton:disabled { color: #9aa5b4; }
+QToolButton#btnNewProjCreate { background: #2b579a; color: white; font-weight: bold; }
+QToolButton#btnNewProjCreate:disabled { background: #c6cfdb; color: #6b7a8f; }
 )";
 
 QIcon iconOf(const QString& name)
@@ -178,6 +205,7 @@ TfrmKORMain::TfrmKORMain(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmKORMain"));
     setStyleSheet(QString::fromLatin1(RibbonStyle));
 
+    m_fileDialogs = std::make_shared<TQtProjectFileDialogs>();
     createActions();
 
     m_root = new QStackedWidget(this);
@@ -195,24 +223,24 @@ TfrmKORMain::TfrmKORMain(QWidget* parent) : QMainWindow(parent)
     createApplicationMenu();
     createStatusBar();
 
-    // 1. Edition pictures and help contexts.
     loadEditionPictures();
-    // 5. The version of the "Info" tab.
     m_lblVersion->setText(UiTexts::VersionPrefixe + KORApp().VersionsInfo().ApplicationVersion().ToString());
-    // 6-7. Super-user mode: a developer run offers the analysis mode.
-    FModeSuperUser = KORApp().IsDeveloperRun();
+    // The analysis mode is offered in a developer run, or on the computer whose token the user stored.
+    FModeSuperUser =
+        KORSuperUser::ModeAtStartup(*KORUserSettings::Open(), KORApp().IsDeveloperRun(), KORSuperUser::HostName());
     FModeResume = false;
     actModeAnalyse->setVisible(FModeSuperUser);
     ApplyModeAnalyse();
-    // 8. The window asks for 1200 x 900, within the screen it opens on, and keeps that as its minimum.
+    // The window asks for 1200 x 900, within the screen it opens on, and keeps that as its minimum;
+    // the size and place of the last run are restored over it.
     QSize size(1200, 900);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
     setMinimumSize(size);
-    // 9. The window offers no control to change the units: metric.
+    RestoreGeometry();
+    // The window offers no control to change the units: metric.
     KORApp().SetUnitMode(TOVMeasuringUnitsMode::Metric);
-    // 11.
     ShowPage(TPage::Fond);
     UpdateTitle();
     UpdateStatusBar(QString());
@@ -253,6 +281,10 @@ void TfrmKORMain::createActions()
     mnuFermer1 = makeAction("mnuFermer1", UiTexts::Fermer, QStringLiteral("fermer"));
     mnuQuit = makeAction("mnuQuit", UiTexts::Quitter, QStringLiteral("quitter"));
     connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
+    connect(OpenProjectACT, &QAction::triggered, this, [this] { Guarded([this] { OpenProjectWithDialog(); }); });
+    connect(SaveProjectACT, &QAction::triggered, this, [this] { SaveProject(false); });
+    connect(SaveAsProjectACT, &QAction::triggered, this, [this] { SaveProject(true); });
+    connect(mnuFermer1, &QAction::triggered, this, [this] { Guarded([this] { CloseProjectAction(); }); });
 
     // "Aide..." and "Guide méthodologique" both answer F1; one shortcut serves both (two actions with
     // the same shortcut would cancel each other).
@@ -279,10 +311,13 @@ void TfrmKORMain::createActions()
         step->setCheckable(true);
         grpEtapes->addAction(step);
     }
+    connect(actEtape1, &QAction::triggered, this, [this] { Guarded([this] { Etape1(); }); });
+    connect(actEtape2, &QAction::triggered, this, [this] { Guarded([this] { Etape2(); }); });
+    connect(actEtape3, &QAction::triggered, this, [this] { Guarded([this] { Etape3(); }); });
 
     actModeAnalyse = makeAction("actModeAnalyse", UiTexts::ModeAnalyse, QStringLiteral("analyse"));
     actModeAnalyse->setCheckable(true);
-    connect(actModeAnalyse, &QAction::triggered, this, &TfrmKORMain::ApplyModeAnalyse);
+    connect(actModeAnalyse, &QAction::triggered, this, [this] { Guarded([this] { ApplyModeAnalyse(); }); });
 
     m_mesureActions = {makeAction("actMesureAjouter", UiTexts::Ajouter, QStringLiteral("ajouter")),
                        makeAction("actMesureSupprimer", UiTexts::Supprimer, QStringLiteral("supprimer")),
@@ -309,11 +344,15 @@ void TfrmKORMain::createRibbon()
     m_ribbon->setObjectName(QStringLiteral("rbMain"));
     m_ribbon->setDocumentMode(false);
     m_ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_ribbon->setAccessibleName(UiTexts::NomRuban);
+    m_ribbon->tabBar()->setAccessibleName(UiTexts::NomRuban);
 
     m_btnFichier = new QToolButton;
     m_btnFichier->setObjectName(QStringLiteral("btnFichier"));
     m_btnFichier->setText(UiTexts::MenuFichier);
-    connect(m_btnFichier, &QToolButton::clicked, this, [this] { ShowApplicationMenu(true); });
+    m_btnFichier->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_btnFichier->setFocusPolicy(Qt::StrongFocus);
+    connect(m_btnFichier, &QToolButton::clicked, this, [this] { Guarded([this] { ShowApplicationMenu(true); }); });
     m_ribbon->setCornerWidget(m_btnFichier, Qt::TopLeftCorner);
 
     auto* tabProjet = new QWidget;
@@ -326,8 +365,9 @@ void TfrmKORMain::createRibbon()
     m_grpEtape = etape.Widget;
     for (QAction* step : {actEtape1, actEtape2, actEtape3}) {
         QToolButton* button = largeButton(step);
-        // Pictures only, no captions.
+        // Pictures only, no captions: the screen reader speaks the action's text.
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAccessibleName(step->text());
         button->setMinimumWidth(48);
         etape.Buttons->addWidget(button);
     }
@@ -368,8 +408,11 @@ void TfrmKORMain::createRibbon()
     m_grpBatiments = batiments.Widget;
     auto* batimentsGrid = new QGridLayout;
     batimentsGrid->setSpacing(0);
-    for (int i = 0; i < 6; ++i)
-        batimentsGrid->addWidget(smallButton(m_batimentActions[i], Qt::ToolButtonIconOnly), i / 2, i % 2);
+    for (int i = 0; i < 6; ++i) {
+        QToolButton* button = smallButton(m_batimentActions[i], Qt::ToolButtonIconOnly);
+        button->setAccessibleName(m_batimentActions[i]->text());
+        batimentsGrid->addWidget(button, i / 2, i % 2);
+    }
     batiments.Buttons->addLayout(batimentsGrid);
 
     bar->addStretch(1);
@@ -401,9 +444,14 @@ void TfrmKORMain::createPages()
     fondLayout->addWidget(m_imgFond, 0, 0, Qt::AlignCenter);
     fondLayout->addWidget(m_logoFond, 0, 0, Qt::AlignTop | Qt::AlignRight);
 
-    // The step pages; their content comes with the project issues.
+    // The step pages; each page's own widget fills it.
     lcSites = new QWidget;
     lcSites->setObjectName(QStringLiteral("lcSites"));
+    auto* sitesLayout = new QVBoxLayout(lcSites);
+    sitesLayout->setContentsMargins(0, 0, 0, 0);
+    m_sitesPage = new TSitesPage;
+    sitesLayout->addWidget(m_sitesPage);
+    connect(m_sitesPage, &TSitesPage::projectModified, this, [this] { Guarded([this] { SiteFieldsChanged(); }); });
     lcTechnicalData = new QWidget;
     lcTechnicalData->setObjectName(QStringLiteral("lcTechnicalData"));
     lcIncentive = new QWidget;
@@ -455,6 +503,8 @@ void TfrmKORMain::createApplicationMenu()
     back->setIconSize(QSize(LargeIcon, LargeIcon));
     back->setToolButtonStyle(Qt::ToolButtonIconOnly);
     back->setShortcut(QKeySequence(Qt::Key_Escape));
+    back->setAccessibleName(UiTexts::NomRetour);
+    back->setToolTip(UiTexts::NomRetour);
     connect(back, &QToolButton::clicked, this, [this] { ShowApplicationMenu(false); });
     menuButton(QStringLiteral("btnEnregistrer"), SaveProjectACT);
     menuButton(QStringLiteral("btnEnregistrerSous"), SaveAsProjectACT);
@@ -471,8 +521,8 @@ void TfrmKORMain::createApplicationMenu()
     tabNewButton->setText(UiTexts::OngletNouveauProjet);
     tabNewButton->setIcon(iconOf(QStringLiteral("nouveau")));
     tabNewButton->setCheckable(true);
-    // Creating a project arrives with the project issues.
-    tabNewButton->setEnabled(false);
+    m_tabInfoButton = tabInfoButton;
+    m_tabNewButton = tabNewButton;
     column->addStretch(1);
     menuButton(QStringLiteral("btnQuitter"), mnuQuit);
     layout->addWidget(menu);
@@ -492,6 +542,7 @@ void TfrmKORMain::createApplicationMenu()
     m_imgInfo = new QLabel;
     m_imgInfo->setObjectName(QStringLiteral("imgInfo"));
     m_imgInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_imgInfo->setAccessibleName(UiTexts::NomImageEdition);
     infoLayout->addWidget(m_imgInfo);
     auto* band = new QWidget;
     band->setObjectName(QStringLiteral("bandVersion"));
@@ -509,28 +560,37 @@ void TfrmKORMain::createApplicationMenu()
     link->setObjectName(QStringLiteral("lblLienProgrammes"));
     link->setCursor(Qt::PointingHandCursor);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setFocusPolicy(Qt::StrongFocus);
     connect(link, &QLabel::linkActivated, this,
             [] { QDesktopServices::openUrl(QUrl(KORApp().Settings().ProgrammesWebAddress())); });
     bottom->addWidget(link, 0, Qt::AlignTop);
     bottom->addStretch(1);
-    auto* logo = new QLabel;
-    logo->setObjectName(QStringLiteral("imgLogoInfo"));
-    logo->setPixmap(pixmapFromResource(QStringLiteral(":/ui/logo.svg"), devicePixelRatioF()));
-    bottom->addWidget(logo);
+    m_logoInfo = new QLabel;
+    m_logoInfo->setObjectName(QStringLiteral("imgLogoInfo"));
+    m_logoInfo->setAccessibleName(UiTexts::NomLogo);
+    m_logoInfo->setPixmap(pixmapFromResource(QStringLiteral(":/ui/logo.svg"), devicePixelRatioF()));
+    // Ctrl + Shift + a left click on the logo switches the super-user mode.
+    m_logoInfo->installEventFilter(this);
+    bottom->addWidget(m_logoInfo);
     infoLayout->addLayout(bottom);
+    // The project files of the last runs, each opened with one click.
+    auto* recentTitle = new QLabel(UiTexts::ProjetsRecents);
+    recentTitle->setObjectName(QStringLiteral("lblProjetsRecents"));
+    infoLayout->addWidget(recentTitle);
+    auto* recent = new QWidget;
+    recent->setObjectName(QStringLiteral("lstProjetsRecents"));
+    m_recentLayout = new QVBoxLayout(recent);
+    m_recentLayout->setContentsMargins(0, 0, 0, 0);
+    m_recentLayout->setSpacing(0);
+    infoLayout->addWidget(recent);
     infoLayout->addStretch(1);
     m_backstageTabs->addWidget(info);
 
-    auto* nouveau = new QWidget;
-    nouveau->setObjectName(QStringLiteral("bstNouveauProjetPage"));
-    auto* nouveauLayout = new QVBoxLayout(nouveau);
-    nouveauLayout->setContentsMargins(32, 24, 32, 24);
-    auto* titreNouveau = new QLabel(UiTexts::CreationNouveauProjet);
-    titreNouveau->setObjectName(QStringLiteral("lblTitreNouveauProjet"));
-    nouveauLayout->addWidget(titreNouveau);
-    nouveauLayout->addStretch(1);
-    nouveau->setProperty(TOrvalieApplication::HelpContextProperty, HelpNouveauProjet);
-    m_backstageTabs->addWidget(nouveau);
+    m_newProjectPage = new TNewProjectPage;
+    m_newProjectPage->setAttribute(Qt::WA_StyledBackground);
+    connect(m_newProjectPage, &TNewProjectPage::createRequested, this,
+            [this] { Guarded([this] { CreateNewProject(); }); });
+    m_backstageTabs->addWidget(m_newProjectPage);
 
     layout->addWidget(m_backstageTabs, 1);
     m_root->addWidget(m_backstage);
@@ -561,12 +621,16 @@ void TfrmKORMain::createStatusBar()
         int Stretch;
     } panels[6] = {{100, Qt::AlignLeft, 0}, {170, Qt::AlignCenter, 0}, {150, Qt::AlignCenter, 0},
                    {0, Qt::AlignLeft, 1},   {0, Qt::AlignCenter, 0},   {0, Qt::AlignCenter, 0}};
+    const QString names[6] = {UiTexts::NomPanneauStatut,  UiTexts::NomPanneauProgramme, UiTexts::NomPanneauVolet,
+                              UiTexts::NomPanneauFichier, UiTexts::NomPanneauVersion,   UiTexts::NomPanneauIndicateur};
     for (int i = 0; i < 6; ++i) {
         auto* panel = new QLabel;
         panel->setObjectName(QStringLiteral("stPanel%1").arg(i));
         panel->setAlignment(panels[i].Alignment | Qt::AlignVCenter);
         panel->setFrameShape(QFrame::NoFrame);
         panel->setContentsMargins(6, 0, 6, 0);
+        // The panels show values without captions: the screen reader says what each one is.
+        panel->setAccessibleName(names[i]);
         if (panels[i].Width > 0)
             panel->setFixedWidth(panels[i].Width);
         bar->addPermanentWidget(panel, panels[i].Stretch);
@@ -638,35 +702,75 @@ QString TfrmKORMain::TitleFor(TOVAppKORProgrammeMode mode, const std::optional<Q
     if (!projectNumber)
         return prefix;
     const QString number = projectNumber->trimmed();
-    return number.isEmpty() ? prefix + UiTexts::TitreSeparateur : prefix + UiTexts::TitreSeparateur + number;
+    // A number field left empty holds only the literals of its mask ("-", "_"): no number at all.
+    const bool onlyLiterals =
+        std::all_of(number.cbegin(), number.cend(), [](QChar c) { return c == u'-' || c == u'_' || c.isSpace(); });
+    return onlyLiterals ? prefix + UiTexts::TitreSeparateur : prefix + UiTexts::TitreSeparateur + number;
 }
 
 void TfrmKORMain::UpdateTitle()
 {
-    setWindowTitle(TitleFor(KORApp().ProgrammeMode()));
+    setWindowTitle(FProject ? TitleFor(KORApp().ProgrammeMode(), FProject->NoDossier())
+                            : TitleFor(KORApp().ProgrammeMode()));
 }
 
 void TfrmKORMain::UpdateStatusBar(const QString& statusText)
 {
     m_panels[4]->setText(KORApp().VersionsInfo().ApplicationVersion().ToString());
-    // Without a project, the first four panels are empty.
-    Q_UNUSED(statusText);
-    for (int i = 0; i < 4; ++i)
-        m_panels[i]->clear();
+    if (!FProject) {
+        for (int i = 0; i < 4; ++i)
+            m_panels[i]->clear();
+        return;
+    }
+    m_panels[0]->setText(statusText);
+    switch (FProject->OVProg()) {
+    case ProgrammeSI_Presc:
+        m_panels[1]->setText(UiTexts::PanneauProgrammeSI);
+        m_panels[2]->setText(UiTexts::PanneauVoletSI);
+        break;
+    case ProgrammeOE_Presc:
+        m_panels[1]->setText(UiTexts::PanneauProgrammeBatiments);
+        m_panels[2]->setText(UiTexts::PanneauVoletPrescriptif);
+        break;
+    case ProgrammeOE_SurM:
+        m_panels[1]->setText(UiTexts::PanneauProgrammeBatiments);
+        m_panels[2]->setText(UiTexts::PanneauVoletSurMesure);
+        break;
+    default:
+        m_panels[1]->clear();
+        m_panels[2]->clear();
+        break;
+    }
+    m_panels[3]->setText(QDir::toNativeSeparators(FProject->Filename()));
+    m_panels[3]->setToolTip(m_panels[3]->text());
 }
 
 void TfrmKORMain::UpdateActions()
 {
-    // Without a project: the steps, the reports and the project commands wait for one. Opening a project
-    // arrives with the project file.
-    for (QAction* action : {actEtape1, actEtape2, actEtape3, ActRappSaisie, ActRappSynthese, OpenProjectACT,
-                            SaveProjectACT, SaveAsProjectACT, mnuFermer1})
-        action->setEnabled(false);
+    const bool open = FProject != nullptr;
+    const bool sealed = open && FProject->IsSealed();
+    const bool modified = open && FProject->IsModified();
+    OpenProjectACT->setEnabled(true);
+    SaveProjectACT->setEnabled(modified);
+    SaveAsProjectACT->setEnabled(open);
+    mnuFermer1->setEnabled(open);
+    actEtape1->setEnabled(open);
+    actEtape2->setEnabled(open);
+    actEtape3->setEnabled(sealed);
+    ActRappSaisie->setEnabled(sealed);
+    ActRappSynthese->setEnabled(sealed);
+    // The measures, bonus, display and building actions belong to the pages that carry them out; until
+    // a page takes them over they stay disabled rather than offer a command that does nothing.
     for (const QList<QAction*>* list :
          {&m_mesureActions, &m_bonificationActions, &m_affichageActions, &m_batimentActions})
         for (QAction* action : *list)
             action->setEnabled(false);
-    setGroupVisible(m_grpBatiments, false);
+    const int buildings = open ? FProject->SiteCount() : 0;
+    setGroupVisible(m_grpBatiments, buildings >= 2 && buildings <= 6);
+    for (int i = 0; i < m_batimentActions.size(); ++i)
+        m_batimentActions[i]->setVisible(i < buildings);
+    setGroupVisible(m_grpBonification,
+                    CurrentPage() == TPage::Incentive && open && FProject->OVProg() == ProgrammeOE_SurM);
 }
 
 void TfrmKORMain::ShowPage(TPage page)
@@ -674,8 +778,7 @@ void TfrmKORMain::ShowPage(TPage page)
     m_pages->setCurrentWidget(Page(page));
     setGroupVisible(m_grpMesures, page == TPage::TechnicalData);
     setGroupVisible(m_grpAffichage, page == TPage::TechnicalData);
-    // The bonus group also needs a project of programme 3, which arrives with the project issues.
-    setGroupVisible(m_grpBonification, false);
+    setGroupVisible(m_grpBonification, page == TPage::Incentive && FProject && FProject->OVProg() == ProgrammeOE_SurM);
 }
 
 TfrmKORMain::TPage TfrmKORMain::CurrentPage() const
@@ -707,7 +810,20 @@ QWidget* TfrmKORMain::Page(TPage page) const
 
 void TfrmKORMain::ShowApplicationMenu(bool show)
 {
+    if (show) {
+        // The menu opens on "Nouveau projet" without a project, on "Info" with one. Only the
+        // new-project choices are put back to their start: the open project keeps its own.
+        const bool nouveau = !FProject;
+        m_tabInfoButton->setChecked(!nouveau);
+        m_tabNewButton->setChecked(nouveau);
+        m_backstageTabs->setCurrentWidget(nouveau ? static_cast<QWidget*>(m_newProjectPage)
+                                                  : m_backstageTabs->widget(0));
+        m_newProjectPage->Reset(KORApp().ProgrammeMode());
+        RefreshRecentProjects();
+    }
     m_root->setCurrentWidget(show ? m_backstage : m_workspace);
+    if (show)
+        (FProject ? m_tabInfoButton : m_tabNewButton)->setFocus();
 }
 
 bool TfrmKORMain::ApplicationMenuShown() const
@@ -717,29 +833,426 @@ bool TfrmKORMain::ApplicationMenuShown() const
 
 void TfrmKORMain::ApplyModeAnalyse()
 {
+    const bool before = FModeAnalyse;
     FModeAnalyse = FModeSuperUser && actModeAnalyse->isChecked();
     setGroupVisible(m_grpValidation, FModeSuperUser);
+    if (before != FModeAnalyse)
+        emit modeAnalyseChanged(FModeAnalyse);
+}
+
+void TfrmKORMain::ToggleSuperUser()
+{
+    FModeSuperUser = KORSuperUser::Toggle(*KORUserSettings::Open(), KORSuperUser::HostName());
+    actModeAnalyse->setVisible(FModeSuperUser);
+    ApplyModeAnalyse();
+}
+
+template <typename F> void TfrmKORMain::Guarded(F&& action)
+{
+    try {
+        action();
+    } catch (const EKORError& e) {
+        qCWarning(lcUi).noquote() << "action failed:" << e.message();
+        KORApp().Dialogs().ShowDialogError(e.message());
+    } catch (const std::exception& e) {
+        qCWarning(lcUi) << "action failed:" << e.what();
+        KORApp().Dialogs().ShowDialogError(QString::fromUtf8(e.what()));
+    }
+    UpdateActions();
+}
+
+void TfrmKORMain::SetFileDialogs(std::shared_ptr<IProjectFileDialogs> dialogs)
+{
+    m_fileDialogs = dialogs ? std::move(dialogs) : std::make_shared<TQtProjectFileDialogs>();
 }
 
 bool TfrmKORMain::AskSaveModifications()
 {
-    // No project can be open yet: nothing to save.
-    return true;
+    if (!FProject || !FProject->IsModified())
+        return true;
+    switch (KORApp().Dialogs().ShowDialogQuestion(UiTexts::VoulezVousEnregistrer,
+                                                  TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo | TMsgDlgBtn::mbCancel)) {
+    case TModalResult::mrYes:
+        SaveProject(false);
+        return FProject && !FProject->IsModified();
+    case TModalResult::mrNo:
+        FProject->ClearModified();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
+{
+    if (!FProject)
+        return false;
+    bool saved = false;
+    Guarded([&] {
+        // Leaving the field commits what is being typed into the project.
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        m_sitesPage->SaveSiteFields();
+        TKORDM& dm = KORApp().DM();
+        QString path = FProject->Filename();
+        if (saveAs || path.isEmpty()) {
+            const QString proposed = KORProjectPaths::ProposedSavePath(FProject->Filename(), proposedName,
+                                                                       KORProjectPaths::DocumentsFolder(),
+                                                                       TKORDM::DefaultSaveFileName, dm.DefaultExt());
+            const std::optional<QString> chosen =
+                m_fileDialogs->SaveProjectPath(this, proposed, dm.Filter(), dm.DefaultExt());
+            if (!chosen)
+                return;
+            path = KORProjectPaths::WithExtension(*chosen, dm.DefaultExt());
+        }
+        {
+            TWaitGuard wait(this);
+            // The file layer raises on failure; the project then keeps its name and its modified flag.
+            TOVKORProjectFile::SaveToFile(*FProject, path);
+        }
+        saved = true;
+        RememberProjectFile(path);
+    });
+    UpdateTitle();
+    UpdateStatusBar(FProject && FProject->IsModified() ? UiTexts::StatutDonneesModifiees : QString());
+    return saved;
+}
+
+void TfrmKORMain::CloseProject(bool ask, bool keepPage)
+{
+    if (!FProject)
+        return;
+    if (ask && !AskSaveModifications())
+        return;
+    FPendingFocus = nullptr;
+    // The pages let go of the project before it is freed.
+    std::unique_ptr<TOVKORProject> closing = std::move(FProject);
+    m_sitesPage->DisplayProject(nullptr);
+    emit projectChanged();
+    if (!keepPage) {
+        ShowPage(TPage::Fond);
+        for (QAction* step : {actEtape1, actEtape2, actEtape3})
+            step->setChecked(false);
+        UpdateTitle();
+        UpdateStatusBar(QString());
+    }
+    closing.reset();
+    UpdateActions();
+}
+
+void TfrmKORMain::CloseProjectAction()
+{
+    CloseProject(true, false);
+    UpdateStatusBar(QString());
+    UpdateTitle();
+}
+
+void TfrmKORMain::CreateNewProject()
+{
+    if (!AskSaveModifications())
+        return;
+    CloseProject(true, false);
+    if (FProject)
+        return;
+    KORApp().SetUnitMode(TOVMeasuringUnitsMode::Metric);
+    const TOVProgramme programme = TOVKORProject::ProgrammeDesChoix(m_newProjectPage->SystemesIndustriels(),
+                                                                    m_newProjectPage->SuperficieAuMoins10000());
+    FProject = TOVKORProject::CreerNouveau(programme, m_newProjectPage->NombreBatiments());
+    DisplayProject();
+    UpdateStatusBar(UiTexts::StatutNouveauProjet);
+    ShowApplicationMenu(false);
+}
+
+void TfrmKORMain::DisplayProject()
+{
+    {
+        TDisplayingDataGuard displaying;
+        actEtape1->setChecked(true);
+        ShowPage(TPage::Sites);
+        m_sitesPage->DisplayProject(FProject.get());
+        emit projectChanged();
+    }
+    UpdateTitle();
+    UpdateStatusBar(QString());
+    ApplyModeAnalyse();
+    UpdateActions();
+}
+
+void TfrmKORMain::OpenProjectWithDialog()
+{
+    if (!AskSaveModifications())
+        return;
+    const QString current = FProject ? FProject->Filename() : QString();
+    const std::optional<QString> chosen = m_fileDialogs->OpenProjectPath(
+        this, KORProjectPaths::OpenFolder(current, KORProjectPaths::DocumentsFolder()), KORApp().DM().Filter());
+    if (chosen)
+        OpenProjectFile(*chosen);
+}
+
+bool TfrmKORMain::OpenProjectFile(const QString& path)
+{
+    bool opened = false;
+    Guarded([&] {
+        CloseProject(true, false);
+        if (FProject)
+            return; // the user kept the open project
+        auto project = std::make_unique<TOVKORProject>();
+        bool loaded = false;
+        {
+            TWaitGuard wait(this);
+            loaded = TOVKORProjectFile::LoadFromFile(*project, path, false);
+        }
+        // A refused file was explained by the file layer; the half-built project goes with `project`.
+        if (!loaded)
+            return;
+        FProject = std::move(project);
+        RememberProjectFile(path);
+        DisplayProject();
+        opened = true;
+    });
+    if (opened)
+        ShowApplicationMenu(false);
+    UpdateTitle();
+    UpdateStatusBar(QString());
+    return opened;
+}
+
+void TfrmKORMain::OpenCommandLineArgument(const QString& argument)
+{
+    if (argument.isEmpty())
+        return;
+    // Only a file of the edition's own extension is taken for a project.
+    if (!argument.endsWith(KORApp().DM().DefaultExt(), Qt::CaseInsensitive)) {
+        qCInfo(lcUi) << "command-line argument ignored:" << argument;
+        return;
+    }
+    OpenProjectFile(argument);
+}
+
+void TfrmKORMain::MarkModified()
+{
+    if (!FProject || KORApp().DisplayingData())
+        return;
+    FProject->DataChanged();
+    UpdateStatusBar(UiTexts::StatutDonneesModifiees);
+    UpdateActions();
+}
+
+void TfrmKORMain::Etape1()
+{
+    ShowPage(TPage::Sites);
+    actEtape1->setChecked(true);
+    if (m_sitesPage->CurrentSite())
+        m_sitesPage->LoadSiteFields();
+}
+
+void TfrmKORMain::SiteFieldsChanged()
+{
+    // The project number may have changed with the fields.
+    UpdateTitle();
+    UpdateStatusBar(UiTexts::StatutDonneesModifiees);
+    UpdateActions();
+}
+
+void TfrmKORMain::Etape2()
+{
+    if (!FProject)
+        return;
+    m_sitesPage->SaveSiteFields();
+    switch (PasserEtape2(*FProject, KORApp().Dialogs())) {
+    case TEtape2Resultat::Scellee:
+        // The frozen fields take their sealed look.
+        m_sitesPage->LoadSiteFields();
+        actEtape2->setChecked(true);
+        ShowPage(TPage::TechnicalData);
+        break;
+    case TEtape2Resultat::Refusee:
+    case TEtape2Resultat::Annulee:
+        Etape1();
+        break;
+    }
+}
+
+void TfrmKORMain::Etape3()
+{
+    if (!FProject || !FProject->IsSealed())
+        return;
+    actEtape3->setChecked(true);
+    ShowPage(TPage::Incentive);
+}
+
+void TfrmKORMain::RememberProjectFile(const QString& path)
+{
+    KORRecentProjects::Add(*KORUserSettings::Open(), path);
+    RefreshRecentProjects();
+}
+
+void TfrmKORMain::RefreshRecentProjects()
+{
+    while (QLayoutItem* item = m_recentLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QStringList recent = KORRecentProjects::List(*KORUserSettings::Open());
+    if (recent.isEmpty()) {
+        auto* none = new QLabel(UiTexts::AucunProjetRecent);
+        none->setObjectName(QStringLiteral("lblAucunProjetRecent"));
+        m_recentLayout->addWidget(none);
+        return;
+    }
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("btnProjetRecent%1").arg(i + 1));
+        button->setProperty("recentProject", true);
+        button->setText(QStringLiteral("%1   %2").arg(QFileInfo(path).fileName(),
+                                                      QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        button->setToolTip(QDir::toNativeSeparators(path));
+        button->setAccessibleName(QFileInfo(path).fileName());
+        button->setIcon(iconOf(QStringLiteral("ouvrir")));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setFocusPolicy(Qt::StrongFocus);
+        connect(button, &QToolButton::clicked, this, [this, path] { OpenRecentProject(path); });
+        m_recentLayout->addWidget(button);
+    }
+}
+
+void TfrmKORMain::OpenRecentProject(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        KORRecentProjects::Remove(*KORUserSettings::Open(), path);
+        RefreshRecentProjects();
+        KORApp().Dialogs().ShowDialogError(UiTexts::ProjetRecentIntrouvable.arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    OpenProjectFile(path);
+}
+
+void TfrmKORMain::SetPendingFocus(QWidget* control)
+{
+    FPendingFocus = control;
+    // The next idle moment: once the events already queued have run.
+    QTimer::singleShot(0, this, &TfrmKORMain::RunPendingFocus);
+}
+
+void TfrmKORMain::RunPendingFocus()
+{
+    QPointer<QWidget> control = FPendingFocus;
+    FPendingFocus = nullptr;
+    if (!control)
+        return;
+    Guarded([&] {
+        ShowControl(control);
+        if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus &&
+            isActiveWindow())
+            control->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TfrmKORMain::ShowControl(QWidget* control)
+{
+    if (!control)
+        return;
+    if (!control->isVisible() && control->parentWidget() && control != lcSites && control != lcTechnicalData &&
+        control != lcIncentive && control != lcFond)
+        ShowControl(control->parentWidget());
+    if (control == lcSites || control == lcTechnicalData || control == lcIncentive || control == lcFond) {
+        if (ApplicationMenuShown())
+            ShowApplicationMenu(false);
+        if (control == lcSites && actEtape1->isEnabled())
+            actEtape1->setChecked(true);
+        if (control == lcTechnicalData && actEtape2->isEnabled())
+            actEtape2->setChecked(true);
+        ShowPage(control == lcSites           ? TPage::Sites
+                 : control == lcTechnicalData ? TPage::TechnicalData
+                 : control == lcIncentive     ? TPage::Incentive
+                                              : TPage::Fond);
+        return;
+    }
+    if (auto* tabs =
+            qobject_cast<QTabWidget*>(control->parentWidget() ? control->parentWidget()->parentWidget() : nullptr)) {
+        if (int index = tabs->indexOf(control); index >= 0) {
+            tabs->setCurrentIndex(index);
+            return;
+        }
+    }
+    if (control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmKORMain::RestoreGeometry()
+{
+    const QByteArray geometry = KORUserSettings::Open()->value(QStringLiteral("MainWindow/Geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+}
+
+void TfrmKORMain::SaveGeometry()
+{
+    KORUserSettings::Open()->setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());
 }
 
 void TfrmKORMain::closeEvent(QCloseEvent* event)
 {
-    if (!AskSaveModifications()) {
+    bool mayClose = false;
+    Guarded([&] { mayClose = AskSaveModifications(); });
+    if (!mayClose) {
         event->ignore();
         return;
     }
+    CloseProject(false, true);
+    SaveGeometry();
     event->accept();
+}
+
+void TfrmKORMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    // The project named on the command line opens once the window is up, so that its messages have a parent.
+    const QStringList params = KORApp().Params();
+    if (!params.isEmpty())
+        QTimer::singleShot(0, this, [this, first = params.first()] { OpenCommandLineArgument(first); });
+    if (const QString folder = KORScreenshots::RequestedFolder(); !folder.isEmpty()) {
+        QTimer::singleShot(300, this, [this, folder] {
+            for (const QString& file : KORScreenshots::Take(*this, folder))
+                qCInfo(lcUi).noquote() << "screenshot:" << file;
+            // The pictures are all that was asked for: nothing to save.
+            if (FProject)
+                FProject->ClearModified();
+            close();
+        });
+    }
+}
+
+bool TfrmKORMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_logoInfo && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && mouse->buttons() == Qt::LeftButton &&
+            mouse->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            Guarded([this] { ToggleSuperUser(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmKORMain::showHelpOfPage()
 {
     try {
-        // The first visible step page gives its context; the welcome page opens the table of contents.
+        // The new-project tab of the application menu has its own page.
+        if (ApplicationMenuShown()) {
+            if (m_backstageTabs->currentWidget() == m_newProjectPage)
+                KORApp().ShowHelp(HelpNouveauProjet);
+            else
+                KORApp().ShowHelp();
+            return;
+        }
+        // The visible step page gives its context; the welcome page opens the table of contents.
         for (QWidget* page : {lcSites, lcTechnicalData, lcIncentive}) {
             if (page == m_pages->currentWidget()) {
                 KORApp().ShowHelp(page->property(TOrvalieApplication::HelpContextProperty).toInt());

@@ -6,10 +6,14 @@
 //
 // Created by the start-up after Initialize, it becomes the application's main window and lives until
 // the event loop ends. It reads the application object (edition, version, resources, help, calculator)
-// through KORApp(); the open project and the step pages arrive with the project issues.
+// through KORApp() and owns the open project (at most one): it creates, opens, saves and closes it,
+// and never loses a change without asking. Every action catches the failures of the core, shows their
+// message through the dialog service and leaves the window as it was.
 #include "catalogue/Vocabulary.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -19,6 +23,11 @@ class QStackedWidget;
 class QTabWidget;
 class QToolButton;
 class QPixmap;
+class QVBoxLayout;
+class TOVKORProject;
+class IProjectFileDialogs;
+class TNewProjectPage;
+class TSitesPage;
 
 class TfrmKORMain : public QMainWindow
 {
@@ -55,8 +64,44 @@ public:
     // The edition picture of the welcome page (null for KOR, which has none).
     QPixmap EditionPicture() const;
 
+    // The open project, or null.
+    TOVKORProject* Project() const { return FProject.get(); }
+    // The open and save dialogs of project files (Qt's own unless a test gives its double).
+    void SetFileDialogs(std::shared_ptr<IProjectFileDialogs> dialogs);
+
+    // The project's life. Each returns after telling the user of any failure; none throws.
+    // Opens `path` after closing the open project (asking to save it); false when nothing was opened.
+    bool OpenProjectFile(const QString& path);
+    // The first plain argument of the command line: opened when its extension is the edition's.
+    void OpenCommandLineArgument(const QString& argument);
+    // Saves the open project (save as, or a project never saved: the save dialog first). False when
+    // the user cancelled or the save failed; the project then stays modified.
+    bool SaveProject(bool saveAs, const QString& proposedName = QString());
+    // "Voulez-vous enregistrer vos modifications?": true when the pending operation may go on.
+    bool AskSaveModifications();
+    // Closes the open project (asking first when `ask`); `keepPage` leaves the page and title as they are.
+    void CloseProject(bool ask, bool keepPage);
+    // A change of the project made by a page (measures, bonuses): marks it modified and says so.
+    void MarkModified();
+
+    // Reveals `control`: its page shown (and its step button pressed), then the focus given to it.
+    void ShowControl(QWidget* control);
+    // `control` is revealed and focused at the next idle moment (see ShowControl).
+    void SetPendingFocus(QWidget* control);
+
+    bool ModeSuperUser() const { return FModeSuperUser; }
+    bool ModeAnalyse() const { return FModeAnalyse; }
+
+signals:
+    // The open project changed (created, opened, closed): pages that show it must reload.
+    void projectChanged();
+    // The analysis mode was switched on or off.
+    void modeAnalyseChanged(bool on);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -71,7 +116,25 @@ private:
     void UpdateStatusBar(const QString& statusText);
     void UpdateActions();
     void ApplyModeAnalyse();
-    bool AskSaveModifications();
+
+    void CreateNewProject();
+    void DisplayProject();
+    void Etape1();
+    void Etape2();
+    void Etape3();
+    void OpenProjectWithDialog();
+    void CloseProjectAction();
+    void ToggleSuperUser();
+    void RefreshRecentProjects();
+    void OpenRecentProject(const QString& path);
+    void RememberProjectFile(const QString& path);
+    void RunPendingFocus();
+    void SiteFieldsChanged();
+    void RestoreGeometry();
+    void SaveGeometry();
+    // Runs `action`; a failure of the core is shown through the dialog service, and the window's
+    // actions and status are brought back in line with the project.
+    template <typename F> void Guarded(F&& action);
 
     void showHelpOfPage();
     void startCalculator();
@@ -79,6 +142,10 @@ private:
     QAction* makeAction(const char* name, const QString& caption, const QString& icon = {});
 
     // Window state.
+    std::unique_ptr<TOVKORProject> FProject;
+    QPointer<QWidget> FPendingFocus;
+    std::shared_ptr<IProjectFileDialogs> m_fileDialogs;
+    bool m_shownOnce = false;
     bool FModeSuperUser = false;
     bool FModeAnalyse = false;
     bool FModeResume = false;
@@ -99,7 +166,7 @@ private:
     QAction* actEtape3 = nullptr;
     QAction* actModeAnalyse = nullptr;
     QActionGroup* grpEtapes = nullptr;
-    // Measures, bonus and display actions, present now and wired by their issues.
+    // Measures, bonus, display and building-filter actions: the step pages that carry them out take them over.
     QList<QAction*> m_mesureActions;
     QList<QAction*> m_bonificationActions;
     QList<QAction*> m_affichageActions;
@@ -124,6 +191,7 @@ private:
     QWidget* lcSites = nullptr;
     QWidget* lcTechnicalData = nullptr;
     QWidget* lcIncentive = nullptr;
+    TSitesPage* m_sitesPage = nullptr;
     QLabel* m_imgFond = nullptr;
     QLabel* m_logoFond = nullptr;
 
@@ -132,6 +200,11 @@ private:
     QStackedWidget* m_backstageTabs = nullptr;
     QLabel* m_imgInfo = nullptr;
     QLabel* m_lblVersion = nullptr;
+    QLabel* m_logoInfo = nullptr;
+    QToolButton* m_tabInfoButton = nullptr;
+    QToolButton* m_tabNewButton = nullptr;
+    TNewProjectPage* m_newProjectPage = nullptr;
+    QVBoxLayout* m_recentLayout = nullptr;
 
     // Status bar panels 0 to 5.
     QList<QLabel*> m_panels;

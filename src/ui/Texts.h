@@ -67,4 +67,43 @@ inline const QString AideSommaire = QStringLiteral("Sommaire");
 inline const QString AidePrecedent = QStringLiteral("Précédent");
 inline const QString AideSuivant = QStringLiteral("Suivant");
 
+// "Nouveau projet" tab of the application menu.
+inline const QString NombreTotalBatiments = QStringLiteral("Nombre total de bâtiments");
+inline const QString ProgrammeOrvalie = QStringLiteral("Programme d'Orvalie");
+inline const QString ProgrammeBatiments = QStringLiteral("Programme Bâtiments");
+inline const QString ProgrammeSystemesIndustriels = QStringLiteral("Programme Systèmes industriels");
+inline const QString SuperficieDesBatiments = QStringLiteral("Superficie des bâtiments");
+inline const QString SuperficieMoins10000 = QStringLiteral("La superficie de chacun\ndes bâtiments est\n\n< 10 000 m²");
+inline const QString SuperficieAuMoins10000 =
+    QStringLiteral("La superficie de chacun\ndes bâtiments est\n\n≥ 10 000 m²");
+inline const QString Creer = QStringLiteral("Créer");
+inline const QString ProjetsRecents = QStringLiteral("Projets récents");
+inline const QString AucunProjetRecent = QStringLiteral("Aucun projet ouvert récemment.");
+inline const QString ProjetRecentIntrouvable =
+    QStringLiteral("Le fichier « %1 » est introuvable.\n\nIl a été retiré de la liste des projets récents.");
+
+// The project's life.
+inline const QString VoulezVousEnregistrer = QStringLiteral("Voulez-vous enregistrer vos modifications?");
+inline const QString StatutNouveauProjet = QStringLiteral("Nouveau projet");
+inline const QString StatutDonneesModifiees = QStringLiteral("Données modifiées");
+
+// Status bar: the programme (panel 1) and its part (panel 2) of each programme code.
+inline const QString PanneauProgrammeSI = QStringLiteral("programme Systèmes industriels");
+inline const QString PanneauVoletSI = QStringLiteral("volet Mesures prescriptives");
+inline const QString PanneauProgrammeBatiments = QStringLiteral("programme Bâtiments");
+inline const QString PanneauVoletPrescriptif = QStringLiteral("Volet prescriptif");
+inline const QString PanneauVoletSurMesure = QStringLiteral("Volet sur mesure");
+
+// Accessible names of controls that show no text of their own.
+inline const QString NomPanneauStatut = QStringLiteral("État du projet");
+inline const QString NomPanneauProgramme = QStringLiteral("Programme");
+inline const QString NomPanneauVolet = QStringLiteral("Volet du programme");
+inline const QString NomPanneauFichier = QStringLiteral("Fichier du projet");
+inline const QString NomPanneauVersion = QStringLiteral("Version du progiciel");
+inline const QString NomPanneauIndicateur = QStringLiteral("Indicateur");
+inline const QString NomRuban = QStringLiteral("Ruban");
+inline const QString NomRetour = QStringLiteral("Retour au projet");
+inline const QString NomLogo = QStringLiteral("Logo d’Orvalie");
+inline const QString NomImageEdition = QStringLiteral("Image du programme");
+
 } // namespace UiTexts

@@ -1,0 +1,67 @@
+#include "ui/Screenshots.h"
+
+#include "model/Project.h"
+#include "ui/KORMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+QString KORScreenshots::RequestedFolder()
+{
+    return qEnvironmentVariable(EnvironmentVariable);
+}
+
+namespace {
+
+QString save(TfrmKORMain& window, const QString& folder, const QString& name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    window.grab().save(path);
+    return path;
+}
+
+void clickButton(TfrmKORMain& window, const char* name)
+{
+    if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        button->click();
+}
+
+void trigger(TfrmKORMain& window, const char* name)
+{
+    if (auto* action = window.findChild<QAction*>(QString::fromLatin1(name)); action && action->isEnabled())
+        action->trigger();
+}
+
+} // namespace
+
+QStringList KORScreenshots::Take(TfrmKORMain& window, const QString& folder)
+{
+    QDir().mkpath(folder);
+    QStringList files;
+    window.ShowApplicationMenu(false);
+    if (!window.Project()) {
+        files << save(window, folder, QStringLiteral("01-accueil"));
+    } else {
+        trigger(window, "actEtape1");
+        files << save(window, folder, QStringLiteral("01-etape1-batiments"));
+        // Passing to step 2 would ask to seal an unsealed project: its pictures stop at step 1.
+        if (window.Project()->IsSealed()) {
+            trigger(window, "actEtape2");
+            files << save(window, folder, QStringLiteral("02-etape2-mesures"));
+            trigger(window, "actEtape3");
+            files << save(window, folder, QStringLiteral("03-etape3-validation"));
+            trigger(window, "actEtape1");
+        }
+    }
+    window.ShowApplicationMenu(true);
+    clickButton(window, "bstInfo");
+    files << save(window, folder, QStringLiteral("10-fichier-info"));
+    clickButton(window, "bstNouveauProjet");
+    files << save(window, folder, QStringLiteral("11-fichier-nouveau-projet"));
+    window.ShowApplicationMenu(false);
+    return files;
+}
