@@ -1213,9 +1213,9 @@ void TfrmKORMain::showEvent(QShowEvent* event)
         return;
     m_shownOnce = true;
     // The project named on the command line opens once the window is up, so that its messages have a parent.
-    const QStringList params = KORApp().Params();
-    if (!params.isEmpty())
-        QTimer::singleShot(0, this, [this, first = params.first()] { OpenCommandLineArgument(first); });
+    // A relative name is taken from the folder the program was started from, not the program's folder.
+    if (const QString file = KORApp().CommandLineProjectFile(); !file.isEmpty())
+        QTimer::singleShot(0, this, [this, file] { OpenCommandLineArgument(file); });
     if (const QString folder = KORScreenshots::RequestedFolder(); !folder.isEmpty()) {
         QTimer::singleShot(300, this, [this, folder] {
             for (const QString& file : KORScreenshots::Take(*this, folder))
