@@ -304,6 +304,10 @@ TOVMesureGrilleRow BuildMesureGrilleRow(const TOVKORMesureImplantee& mesure)
 std::vector<TOVMesureGrilleRow> BuildMesureGrilleRows(const TOVKORProject& project)
 {
     std::vector<TOVMesureGrilleRow> rows;
+    std::size_t count = 0;
+    for (const auto& site : project.Sites())
+        count += static_cast<std::size_t>(site->MesureImplantee().Count());
+    rows.reserve(count);
     for (const auto& site : project.Sites())
         for (const TOVKORMesureImplantee* mesure : site->MesureImplantee().ParNumero())
             rows.push_back(BuildMesureGrilleRow(*mesure));

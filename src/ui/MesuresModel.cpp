@@ -7,8 +7,7 @@
 
 #include <QCollator>
 #include <algorithm>
-#include <functional>
-#include <map>
+#include <QHash>
 
 namespace {
 
@@ -98,7 +97,8 @@ void TMesuresModel::buildNodes()
         }
         return;
     }
-    // Rows arrive building by building; categories sorted by their text within each building.
+    // Rows arrive building by building; categories sorted by their text within each building (the
+    // collator only compares the few distinct names).
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::size_t i = 0;
@@ -109,10 +109,19 @@ void TMesuresModel::buildNodes()
             ++end;
         const int batiment = addNode(Node{Kind::Batiment, -1, 0, -1, m_rows[i].Cell(Col::Batiment), {}});
         attach(-1, batiment);
-        std::map<QString, std::vector<std::size_t>, std::function<bool(const QString&, const QString&)>> categories(
-            [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-        for (std::size_t r = i; r < end; ++r)
-            categories[m_rows[r].Cell(Col::Categorie)].push_back(r);
+        QHash<QString, int> groupe; // category text -> position in `categories`
+        std::vector<std::pair<QString, std::vector<std::size_t>>> categories;
+        for (std::size_t r = i; r < end; ++r) {
+            const QString& texte = m_rows[r].Cell(Col::Categorie);
+            auto it = groupe.find(texte);
+            if (it == groupe.end()) {
+                it = groupe.insert(texte, static_cast<int>(categories.size()));
+                categories.emplace_back(texte, std::vector<std::size_t>());
+            }
+            categories[static_cast<std::size_t>(*it)].second.push_back(r);
+        }
+        std::sort(categories.begin(), categories.end(),
+                  [&collator](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
         for (const auto& [texte, rows] : categories) {
             const int categorie = addNode(Node{Kind::Categorie, -1, 0, -1, texte, {}});
             attach(batiment, categorie);
@@ -277,14 +286,15 @@ TMesuresProxy::TMesuresProxy(QObject* parent) : QSortFilterProxyModel(parent)
 void TMesuresProxy::SetBatimentsCoches(const std::array<bool, 6>& coches)
 {
     m_coches = coches;
-    invalidateFilter();
+    // One layout change for the whole tree rather than row signals group by group.
+    invalidate();
 }
 
 void TMesuresProxy::SetRecherche(const QString& text, bool analyse)
 {
     m_recherche = text.trimmed();
     m_analyse = analyse;
-    invalidateFilter();
+    invalidate();
 }
 
 bool TMesuresProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const

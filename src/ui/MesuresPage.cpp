@@ -217,7 +217,6 @@ TMesuresPage::TMesuresPage(QWidget* parent) : QWidget(parent)
     // Group rows span the whole width whenever the proxy lays out new ones.
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &TMesuresPage::spanGroupRows);
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &TMesuresPage::spanGroupRows);
-    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, &TMesuresPage::spanGroupRows);
 
     lblAucuneMesure = new QLabel(MesuresTexts::AucuneMesure, grdMesure->viewport());
     lblAucuneMesure->setObjectName(QStringLiteral("lblAucuneMesure"));
@@ -408,10 +407,10 @@ std::vector<const TOVMesureGrilleRow*> TMesuresPage::RowsShown() const
     std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
         for (int r = 0; r < m_proxy->rowCount(parent); ++r) {
             const QModelIndex index = m_proxy->index(r, 0, parent);
-            if (const TOVMesureGrilleRow* row = m_model->RowAt(m_proxy->mapToSource(index)))
-                rows.push_back(row);
-            else
+            if (m_proxy->hasChildren(index))
                 walk(index);
+            else if (const TOVMesureGrilleRow* row = m_model->RowAt(m_proxy->mapToSource(index)))
+                rows.push_back(row);
         }
     };
     walk(QModelIndex());
@@ -441,13 +440,27 @@ bool TMesuresPage::HasRows() const
 
 QString TMesuresPage::NavigatorText() const
 {
-    const std::vector<const TOVMesureGrilleRow*> shown = RowsShown();
-    const TOVKORMesureImplantee* focused = FocusedMesure();
+    // Measure rows are the leaves of the tree (a group row shows only with measures under it).
+    int count = 0;
     int position = 0;
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        if (shown[i]->Mesure == focused)
-            position = static_cast<int>(i) + 1;
-    return MesuresTexts::Navigateur.arg(position).arg(shown.size());
+    const QModelIndex current = grdMesure->currentIndex();
+    const QModelIndex focused = current.isValid() && isMesure(current) ? current.siblingAtColumn(0) : QModelIndex();
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        const int rows = m_proxy->rowCount(parent);
+        for (int r = 0; r < rows; ++r) {
+            const QModelIndex index = m_proxy->index(r, 0, parent);
+            // hasChildren, unlike rowCount, does not make the proxy map a measure row's children.
+            if (m_proxy->hasChildren(index)) {
+                walk(index);
+            } else {
+                ++count;
+                if (index == focused)
+                    position = count;
+            }
+        }
+    };
+    walk(QModelIndex());
+    return MesuresTexts::Navigateur.arg(position).arg(count);
 }
 
 bool TMesuresPage::ExportCsv()
