@@ -515,6 +515,12 @@ void TMesuresPage::applyLayout()
 {
     const std::bitset<MesureColonneCount> visibles =
         ColonnesVisibles(m_project, m_model->Rows(), TOVMesureGrilleModes{m_modeAnalyse, m_modeResume});
+    // Most changes leave the columns as they were: the header is then left alone.
+    if (m_layoutApplied && visibles == m_colonnesAppliquees && m_modeAnalyse == m_analyseAppliquee)
+        return;
+    m_layoutApplied = true;
+    m_colonnesAppliquees = visibles;
+    m_analyseAppliquee = m_modeAnalyse;
     QHeaderView* header = grdMesure->header();
     for (int c = 0; c < MesureColonneCount; ++c) {
         grdMesure->setColumnHidden(c, !visibles.test(static_cast<std::size_t>(c)));
@@ -527,7 +533,6 @@ void TMesuresPage::applyLayout()
     }
     if (!m_modeAnalyse)
         grdMesure->setColumnWidth(static_cast<int>(Col::NumSeqMesure), 40);
-    spanGroupRows();
 }
 
 void TMesuresPage::applyBuildingFilter()

@@ -123,6 +123,10 @@ private:
     bool m_modeResume = false;
     int m_sortColumn = static_cast<int>(TOVMesureColonne::Nom);
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    // The column layout last applied to the view.
+    bool m_layoutApplied = false;
+    bool m_analyseAppliquee = false;
+    std::bitset<MesureColonneCount> m_colonnesAppliquees;
 
     TMesuresModel* m_model = nullptr;
     TMesuresProxy* m_proxy = nullptr;
