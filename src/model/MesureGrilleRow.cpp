@@ -326,9 +326,8 @@ bool BandPermise(TOVProgramme programme, int band)
     }
 }
 
-std::bitset<MesureColonneCount> ColonnesVisibles(const TOVKORProject* project,
-                                                 const std::vector<TOVMesureGrilleRow>& rows,
-                                                 TOVMesureGrilleModes modes)
+std::bitset<MesureColonneCount>
+ColonnesVisibles(const TOVKORProject* project, const std::vector<TOVMesureGrilleRow>& rows, TOVMesureGrilleModes modes)
 {
     std::bitset<MesureColonneCount> visibles;
     if (!project)

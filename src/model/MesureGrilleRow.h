@@ -31,7 +31,7 @@ enum class TOVMesureColonne : int
     Nom,              // "Nom de la mesure"
     Categorie,        // "Catégorie" (grouping level 2, never a column)
     Batiment,         // "Bâtiment" (grouping level 1, never a column)
-    // Band 1 "Portée de la mesure".
+              // Band 1 "Portée de la mesure".
     Portee,
     // Band 2 "Économies d’énergie".
     GainsElectrique,
@@ -130,6 +130,5 @@ bool BandPermise(TOVProgramme programme, int band);
 // column when a row filled it ("Horaire (h)" only where the programme allows overriding the
 // hours); the savings of band 2 in programme 3 with at least one row, outside analysis mode;
 // bands 1 and 3 outside summary mode; band 4 in analysis mode. Nothing without a project.
-std::bitset<MesureColonneCount> ColonnesVisibles(const TOVKORProject* project,
-                                                 const std::vector<TOVMesureGrilleRow>& rows,
-                                                 TOVMesureGrilleModes modes);
+std::bitset<MesureColonneCount>
+ColonnesVisibles(const TOVKORProject* project, const std::vector<TOVMesureGrilleRow>& rows, TOVMesureGrilleModes modes);

@@ -6,8 +6,8 @@
 #include "model/Site.h"
 
 #include <QCollator>
-#include <algorithm>
 #include <QHash>
+#include <algorithm>
 
 namespace {
 

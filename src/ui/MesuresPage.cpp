@@ -465,7 +465,8 @@ QString TMesuresPage::NavigatorText() const
 
 bool TMesuresPage::ExportCsv()
 {
-    const QString path = QFileDialog::getSaveFileName(this, MesuresTexts::ExporterCsv, QString(), MesuresTexts::FiltreCsv);
+    const QString path =
+        QFileDialog::getSaveFileName(this, MesuresTexts::ExporterCsv, QString(), MesuresTexts::FiltreCsv);
     if (path.isEmpty())
         return false;
     return ExportCsvTo(path);

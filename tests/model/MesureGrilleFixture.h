@@ -12,21 +12,21 @@ namespace grilletest {
 
 enum Mesures
 {
-    MSurface = 201,  // SuperficieGenerique_m2
-    MPlanEau,        // SuperficiePlanEau_m2
-    MPourcentage,    // PourcentageBatiment_percent
-    MHotte,          // LongeurHotte_m
-    MCop,            // COPConception
-    MCapacite,       // CapaciteRefrigAlimentaire_TR
-    MComptoir,       // LongueurComptoir_pi
-    MPuissance,      // Puissance_Watt, with quantity, control, DLC Premium, hot water, hours
-    MRecup,          // PuissanceEquipRecup_KW
-    MMoteur,         // PuissanceMoteur_lst
-    MTemperature,    // TemperatureCondensationMin_lst
-    MFlux,           // FluxLumineux_lumen
-    MAucun,          // AUCUN, with ice sheets and space type
-    MAutre,          // SpecialAutre
-    MTarvo,          // SpecialTARVO
+    MSurface = 201, // SuperficieGenerique_m2
+    MPlanEau,       // SuperficiePlanEau_m2
+    MPourcentage,   // PourcentageBatiment_percent
+    MHotte,         // LongeurHotte_m
+    MCop,           // COPConception
+    MCapacite,      // CapaciteRefrigAlimentaire_TR
+    MComptoir,      // LongueurComptoir_pi
+    MPuissance,     // Puissance_Watt, with quantity, control, DLC Premium, hot water, hours
+    MRecup,         // PuissanceEquipRecup_KW
+    MMoteur,        // PuissanceMoteur_lst
+    MTemperature,   // TemperatureCondensationMin_lst
+    MFlux,          // FluxLumineux_lumen
+    MAucun,         // AUCUN, with ice sheets and space type
+    MAutre,         // SpecialAutre
+    MTarvo,         // SpecialTARVO
 };
 
 inline constexpr int CategorieLampes = 2; // under "Éclairage"
@@ -50,16 +50,18 @@ inline void addMesuresGrille(modeltest::ModelEnv& env)
         const char* nom;
         int code;
     };
-    for (const Def& d : {Def{MSurface, CategorieLampes, "Surface", 20}, Def{MPlanEau, CategorieMoteurs, "Plan d’eau", 19},
-                         Def{MPourcentage, CategorieMoteurs, "Pourcentage", 21}, Def{MHotte, CategorieMoteurs, "Hotte", 25},
-                         Def{MCop, CategorieMoteurs, "Thermopompe", 28}, Def{MCapacite, CategorieMoteurs, "Réfrigération", 22},
-                         Def{MComptoir, CategorieMoteurs, "Comptoirs", 23}, Def{MPuissance, CategorieLampes, "DEL", 26},
-                         Def{MRecup, CategorieMoteurs, "Récupération", 27}, Def{MMoteur, CategorieMoteurs, "Moteur", 31},
-                         Def{MTemperature, CategorieMoteurs, "Condensation", 30}, Def{MFlux, CategorieLampes, "Flux", 33},
-                         Def{MAucun, 1, "Aréna", 15}, Def{MAutre, 1, "Autre", 35}, Def{MTarvo, 1, "TARVO", 34}})
+    for (const Def& d :
+         {Def{MSurface, CategorieLampes, "Surface", 20}, Def{MPlanEau, CategorieMoteurs, "Plan d’eau", 19},
+          Def{MPourcentage, CategorieMoteurs, "Pourcentage", 21}, Def{MHotte, CategorieMoteurs, "Hotte", 25},
+          Def{MCop, CategorieMoteurs, "Thermopompe", 28}, Def{MCapacite, CategorieMoteurs, "Réfrigération", 22},
+          Def{MComptoir, CategorieMoteurs, "Comptoirs", 23}, Def{MPuissance, CategorieLampes, "DEL", 26},
+          Def{MRecup, CategorieMoteurs, "Récupération", 27}, Def{MMoteur, CategorieMoteurs, "Moteur", 31},
+          Def{MTemperature, CategorieMoteurs, "Condensation", 30}, Def{MFlux, CategorieLampes, "Flux", 33},
+          Def{MAucun, 1, "Aréna", 15}, Def{MAutre, 1, "Autre", 35}, Def{MTarvo, 1, "TARVO", 34}})
         c.addMesure(d.id, d.categorie, QString::fromUtf8(d.nom), 8, d.code);
     c.exec(QStringLiteral("UPDATE tblMesure SET Mesure_TypeSaisiListeChoixID = 5 WHERE id_mesure = %1").arg(MMoteur));
-    c.exec(QStringLiteral("UPDATE tblMesure SET Mesure_TypeSaisiListeChoixID = 6 WHERE id_mesure = %1").arg(MTemperature));
+    c.exec(
+        QStringLiteral("UPDATE tblMesure SET Mesure_TypeSaisiListeChoixID = 6 WHERE id_mesure = %1").arg(MTemperature));
     c.exec(QStringLiteral("UPDATE tblMesure SET Mesure_AvecQte = 1, Mesure_OptRegulationMode = 2, "
                           "Mesure_OptEffLuminaire = 1, Mesure_OptECSElectrique = 1, Mesure_OptOverride_Horaire = 1 "
                           "WHERE id_mesure = %1")
@@ -102,7 +104,8 @@ TOVKORMesureImplantee& ajouterMesure(modeltest::ModelEnv& env, TOVKORSite& site,
 inline TOVKORMesureImplantee& ajouterMesure(modeltest::ModelEnv& env, TOVKORSite& site, int mesureID,
                                             double electrique = 1000.0)
 {
-    return ajouterMesure(env, site, mesureID, [](TOVKORMesureImplantee&) {}, electrique);
+    return ajouterMesure(
+        env, site, mesureID, [](TOVKORMesureImplantee&) {}, electrique);
 }
 
 } // namespace grilletest

@@ -41,31 +41,59 @@ struct KindCase
     const char* name;
     int mesure;
     std::function<void(GrilleEnv&, TOVKORMesureImplantee&)> fill;
-    std::map<Col, QString> cells;               // "_" stands for U+00A0
-    std::map<Col, std::optional<double>> keys;  // checked keys (nothing: no value)
-    std::vector<Col> remplies;                  // information columns filled
+    std::map<Col, QString> cells;              // "_" stands for U+00A0
+    std::map<Col, std::optional<double>> keys; // checked keys (nothing: no value)
+    std::vector<Col> remplies;                 // information columns filled
 };
 
 const std::vector<KindCase>& kindCases()
 {
     using M = TOVKORMesureImplantee;
     static const std::vector<KindCase> cases{
-        {"SurfaceArrondieEtGroupee", MSurface, [](GrilleEnv&, M& m) { m.SetSaisiValeur(1234.4); },
-         {{Col::Portee, "1_234 m²"}, {Col::Puissance, "---"}}, {{Col::Portee, 1234.4}, {Col::Puissance, std::nullopt}},
+        {"SurfaceArrondieEtGroupee",
+         MSurface,
+         [](GrilleEnv&, M& m) { m.SetSaisiValeur(1234.4); },
+         {{Col::Portee, "1_234 m²"}, {Col::Puissance, "---"}},
+         {{Col::Portee, 1234.4}, {Col::Puissance, std::nullopt}},
          {Col::Portee}},
-        {"PlanEau", MPlanEau, [](GrilleEnv&, M& m) { m.SetSaisiValeur(250); }, {{Col::Portee, "250 m²"}}, {},
+        {"PlanEau",
+         MPlanEau,
+         [](GrilleEnv&, M& m) { m.SetSaisiValeur(250); },
+         {{Col::Portee, "250 m²"}},
+         {},
          {Col::Portee}},
-        {"Pourcentage", MPourcentage, [](GrilleEnv&, M& m) { m.SetSaisiValeur(40); }, {{Col::Portee, "40 %"}}, {},
+        {"Pourcentage",
+         MPourcentage,
+         [](GrilleEnv&, M& m) { m.SetSaisiValeur(40); },
+         {{Col::Portee, "40 %"}},
+         {},
          {Col::Portee}},
-        {"HotteDeuxDecimales", MHotte, [](GrilleEnv&, M& m) { m.SetSaisiValeur(3.5); }, {{Col::Portee, "3,50 m"}}, {},
+        {"HotteDeuxDecimales",
+         MHotte,
+         [](GrilleEnv&, M& m) { m.SetSaisiValeur(3.5); },
+         {{Col::Portee, "3,50 m"}},
+         {},
          {Col::Portee}},
-        {"CopDeuxDecimales", MCop, [](GrilleEnv&, M& m) { m.SetSaisiValeur(4.25); }, {{Col::Portee, "COP de 4,25"}}, {},
+        {"CopDeuxDecimales",
+         MCop,
+         [](GrilleEnv&, M& m) { m.SetSaisiValeur(4.25); },
+         {{Col::Portee, "COP de 4,25"}},
+         {},
          {Col::Portee}},
-        {"Capacite", MCapacite, [](GrilleEnv&, M& m) { m.SetSaisiValeur(1500); }, {{Col::Capacite, "1_500 TR"}},
-         {{Col::Capacite, 1500.0}}, {Col::Capacite}},
-        {"Comptoir", MComptoir, [](GrilleEnv&, M& m) { m.SetSaisiValeur(12); }, {{Col::Longueur, "12 pi"}}, {},
+        {"Capacite",
+         MCapacite,
+         [](GrilleEnv&, M& m) { m.SetSaisiValeur(1500); },
+         {{Col::Capacite, "1_500 TR"}},
+         {{Col::Capacite, 1500.0}},
+         {Col::Capacite}},
+        {"Comptoir",
+         MComptoir,
+         [](GrilleEnv&, M& m) { m.SetSaisiValeur(12); },
+         {{Col::Longueur, "12 pi"}},
+         {},
          {Col::Longueur}},
-        {"PuissanceEtOptions", MPuissance,
+        {"PuissanceEtOptions",
+         MPuissance,
          [](GrilleEnv& env, M& m) {
              m.SetSaisiValeur(1200);
              m.SetQuantite(12);
@@ -82,24 +110,45 @@ const std::vector<KindCase>& kindCases()
           {Col::Longueur, "---"}},
          {{Col::Puissance, 1200.0}, {Col::Quantite, 12.0}, {Col::Horaire, 2500.0}},
          {Col::Puissance, Col::Quantite, Col::Regulation, Col::Horaire}},
-        {"PuissanceRecuperation", MRecup, [](GrilleEnv&, M& m) { m.SetSaisiValeur(75); }, {{Col::Puissance, "75 kW"}},
-         {}, {Col::Puissance}},
-        {"PuissanceChoisie", MMoteur, [](GrilleEnv& env, M& m) { m.SetSaisiChoix(choix(env, MMoteur, ChoixMoteur)); },
-         {{Col::Puissance, "10 HP"}}, {{Col::Puissance, 10.0}}, {Col::Puissance}},
-        {"TemperatureChoisie", MTemperature,
+        {"PuissanceRecuperation",
+         MRecup,
+         [](GrilleEnv&, M& m) { m.SetSaisiValeur(75); },
+         {{Col::Puissance, "75 kW"}},
+         {},
+         {Col::Puissance}},
+        {"PuissanceChoisie",
+         MMoteur,
+         [](GrilleEnv& env, M& m) { m.SetSaisiChoix(choix(env, MMoteur, ChoixMoteur)); },
+         {{Col::Puissance, "10 HP"}},
+         {{Col::Puissance, 10.0}},
+         {Col::Puissance}},
+        {"TemperatureChoisie",
+         MTemperature,
          [](GrilleEnv& env, M& m) { m.SetSaisiChoix(choix(env, MTemperature, ChoixTemperature)); },
-         {{Col::Temperature, "21 °C"}}, {{Col::Temperature, 21.0}}, {Col::Temperature}},
-        {"FluxLumineux", MFlux, [](GrilleEnv&, M& m) { m.SetSaisiValeur(3000); }, {{Col::FluxLumineux, "3_000 Lumens"}},
-         {}, {Col::FluxLumineux}},
-        {"GlacesEtEspaceRefrigere", MAucun,
+         {{Col::Temperature, "21 °C"}},
+         {{Col::Temperature, 21.0}},
+         {Col::Temperature}},
+        {"FluxLumineux",
+         MFlux,
+         [](GrilleEnv&, M& m) { m.SetSaisiValeur(3000); },
+         {{Col::FluxLumineux, "3_000 Lumens"}},
+         {},
+         {Col::FluxLumineux}},
+        {"GlacesEtEspaceRefrigere",
+         MAucun,
          [](GrilleEnv&, M& m) {
              m.SetNbGlace(2);
              m.SetTypeEspace(TOVKORTypeEspace::RefrigereBasseTemperature);
          },
-         {{Col::Quantite, "2 glace(s)"}, {Col::TypeEspace, "T° < 0°C"}}, {{Col::Quantite, 2.0}},
+         {{Col::Quantite, "2 glace(s)"}, {Col::TypeEspace, "T° < 0°C"}},
+         {{Col::Quantite, 2.0}},
          {Col::Quantite, Col::TypeEspace}},
-        {"EspaceRegulierHorsProgramme1", MAucun, [](GrilleEnv&, M&) {},
-         {{Col::Quantite, "1 glace(s)"}, {Col::TypeEspace, "---"}}, {}, {Col::Quantite}},
+        {"EspaceRegulierHorsProgramme1",
+         MAucun,
+         [](GrilleEnv&, M&) {},
+         {{Col::Quantite, "1 glace(s)"}, {Col::TypeEspace, "---"}},
+         {},
+         {Col::Quantite}},
     };
     return cases;
 }
@@ -114,7 +163,8 @@ TEST_P(GrilleKindTest, CellsOfTheInputKind)
 {
     const KindCase& c = GetParam();
     GrilleEnv env;
-    TOVKORMesureImplantee& m = ajouterMesure(env, *env.site, c.mesure, [&](TOVKORMesureImplantee& x) { c.fill(env, x); });
+    TOVKORMesureImplantee& m =
+        ajouterMesure(env, *env.site, c.mesure, [&](TOVKORMesureImplantee& x) { c.fill(env, x); });
     const TOVMesureGrilleRow row = BuildMesureGrilleRow(m);
 
     for (const auto& [col, text] : c.cells)
@@ -160,8 +210,8 @@ TEST(MesureGrilleRow, SpecialKindsShowTheUsersNameAndNoSupport)
 {
     GrilleEnv env;
     for (int id : {int(MAutre), int(MTarvo)}) {
-        TOVKORMesureImplantee& m =
-            ajouterMesure(env, *env.site, id, [](TOVKORMesureImplantee& x) { x.SetDescModele(QStringLiteral("Pompe X")); });
+        TOVKORMesureImplantee& m = ajouterMesure(
+            env, *env.site, id, [](TOVKORMesureImplantee& x) { x.SetDescModele(QStringLiteral("Pompe X")); });
         const TOVMesureGrilleRow row = BuildMesureGrilleRow(m);
         EXPECT_EQ(row.Cell(Col::Nom), id == MAutre ? QStringLiteral("Pompe X") : QStringLiteral("TARVO"));
         EXPECT_EQ(row.Cell(Col::AppuiType), QStringLiteral("---"));
@@ -314,8 +364,8 @@ TEST(MesureGrilleColonnes, VisibleByFilledColumnsProgrammeAndMode)
 
     EXPECT_EQ(ColonnesVisibles(env.projet.get(), rows, {false, true}), colonnes({Col::NumSeqMesure, Col::Nom}));
 
-    std::bitset<MesureColonneCount> analyse = colonnes({Col::NumSeqMesure, Col::NumBatiment, Col::NomBatiment,
-                                                        Col::CategorieMain, Col::SousCategorie, Col::Nom});
+    std::bitset<MesureColonneCount> analyse = colonnes(
+        {Col::NumSeqMesure, Col::NumBatiment, Col::NomBatiment, Col::CategorieMain, Col::SousCategorie, Col::Nom});
     for (int c = static_cast<int>(Col::PuissanceExistant); c < MesureColonneCount; ++c)
         analyse.set(static_cast<std::size_t>(c));
     EXPECT_EQ(ColonnesVisibles(env.projet.get(), rows, {true, true}), analyse);
@@ -330,7 +380,8 @@ TEST(MesureGrilleColonnes, SavingsBandOfProgrammeThreeNeedsARow)
     EXPECT_EQ(ColonnesVisibles(env.projet.get(), rows, {}),
               colonnes({Col::NumSeqMesure, Col::Nom, Col::GainsElectrique, Col::GainsCombustible}))
         << "band 1 (Portée) belongs to programme 2";
-    EXPECT_FALSE(ColonnesVisibles(env.projet.get(), rows, {true, true}).test(static_cast<std::size_t>(Col::GainsElectrique)));
+    EXPECT_FALSE(
+        ColonnesVisibles(env.projet.get(), rows, {true, true}).test(static_cast<std::size_t>(Col::GainsElectrique)));
 }
 
 TEST(CsvMesures, FrenchSpreadsheetTextOfTheRowsAndColumnsGiven)
@@ -344,12 +395,14 @@ TEST(CsvMesures, FrenchSpreadsheetTextOfTheRowsAndColumnsGiven)
         env, *env.site, MAutre, [](TOVKORMesureImplantee& x) { x.SetDescModele(QStringLiteral("Pompe \"A\"; B")); },
         1234567.0);
     const auto rows = BuildMesureGrilleRows(*env.projet);
-    const std::vector<Col> cols{Col::Nom, Col::Puissance, Col::GainElectriqueOld, Col::AppuiMesure, Col::Quantite,
-                                Col::EffetCroiseElectrique};
+    const std::vector<Col> cols{Col::Nom,         Col::Puissance, Col::GainElectriqueOld,
+                                Col::AppuiMesure, Col::Quantite,  Col::EffetCroiseElectrique};
     const QString csv = TOVCsv::MesuresCsv({&rows[0], &rows[1]}, cols);
-    EXPECT_EQ(csv, QStringLiteral("Nom de la mesure;Puissance;Gain électrique;Appui total;Quantité;Effets croisés électrique\r\n") +
-                       QStringLiteral("DEL;1") + nb + QStringLiteral("200 W;1000;50,00;12;---\r\n") +
-                       QStringLiteral("\"Pompe \"\"A\"\"; B\";---;1234567;---;---;---\r\n"));
+    EXPECT_EQ(csv,
+              QStringLiteral(
+                  "Nom de la mesure;Puissance;Gain électrique;Appui total;Quantité;Effets croisés électrique\r\n") +
+                  QStringLiteral("DEL;1") + nb + QStringLiteral("200 W;1000;50,00;12;---\r\n") +
+                  QStringLiteral("\"Pompe \"\"A\"\"; B\";---;1234567;---;---;---\r\n"));
 }
 
 TEST(CsvMesures, FieldsQuotedOnlyWhenNeeded)

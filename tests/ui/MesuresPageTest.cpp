@@ -1,11 +1,12 @@
 // The step-2 page with real widgets, offscreen: grouping and navigator, sorting with rows without a
 // value, the building buttons across projects, summary and analysis modes, deleting a measure and
 // the CSV of a filtered grid. Projects are built through the model on the model fixture.
+#include "ui/MesuresPage.h"
+
 #include "model/MesureGrilleFixture.h"
 #include "model/MesureImplanteeList.h"
 #include "ui/DetailCalcul.h"
 #include "ui/MesuresModel.h"
-#include "ui/MesuresPage.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -105,7 +106,8 @@ TEST(MesuresPage, GroupsByBuildingThenCategoryWithNavigatorAndThreshold)
 
     // Four measures of 50 $ against a threshold of 1 000 $.
     EXPECT_EQ(page.findChild<QProgressBar*>(QStringLiteral("pbSeuil"))->value(), 20);
-    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("lblSeuil"))->text(), QStringLiteral("1") + nb + QStringLiteral("000 $"));
+    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("lblSeuil"))->text(),
+              QStringLiteral("1") + nb + QStringLiteral("000 $"));
     EXPECT_FALSE(page.findChild<QLabel*>(QStringLiteral("lblAucuneMesure"))->isVisible());
     EXPECT_TRUE(bouton(page, 2)->isVisible());
     EXPECT_FALSE(bouton(page, 3)->isVisible());
@@ -141,7 +143,8 @@ TEST(MesuresPage, SortsPowerByItsNumberWithRowsWithoutPowerLast)
     ajouterMesure(env, b, MPuissance, [](TOVKORMesureImplantee& m) { m.SetSaisiValeur(1200); });
     ajouterMesure(env, b, MSurface);
     ajouterMesure(env, b, MRecup, [](TOVKORMesureImplantee& m) { m.SetSaisiValeur(75); });
-    ajouterMesure(env, b, MMoteur, [&](TOVKORMesureImplantee& m) { m.SetSaisiChoix(choix(env, MMoteur, ChoixMoteur)); });
+    ajouterMesure(env, b, MMoteur,
+                  [&](TOVKORMesureImplantee& m) { m.SetSaisiChoix(choix(env, MMoteur, ChoixMoteur)); });
     ajouterMesure(env, b, MPuissance, [](TOVKORMesureImplantee& m) { m.SetSaisiValeur(300); });
 
     TMesuresPage page;
@@ -233,9 +236,7 @@ TEST(MesuresPage, SummaryModeShowsThePreviewUnderTheRow)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     QTreeView* view = grid(page);
-    auto index = [&] {
-        return view->model()->index(0, 0, view->model()->index(0, 0, view->model()->index(0, 0)));
-    };
+    auto index = [&] { return view->model()->index(0, 0, view->model()->index(0, 0, view->model()->index(0, 0))); };
     ASSERT_EQ(index().data(TMesuresModel::MesureRole).value<void*>(), static_cast<void*>(&m));
     const int normalHeight = view->visualRect(index()).height();
     EXPECT_FALSE(view->header()->isSectionHidden(static_cast<int>(Col::Puissance)));
@@ -263,13 +264,15 @@ TEST(MesuresPage, AnalysisModeShowsTheCalculationColumnsInOneList)
     ajouterMesure(env, b, MFlux);
     ajouterMesure(env, b, MCop);
     TMesuresPage page;
+    QAbstractItemModelTester tester(page.findChild<TMesuresModel*>(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     page.DisplayProject(env.projet.get());
 
     page.SetModeAnalyse(true);
     EXPECT_TRUE(page.ModeResume());
     EXPECT_TRUE(action(page, QStringLiteral("actGrilleShowModeResume"))->isChecked());
-    std::vector<Col> attendues{Col::NumSeqMesure, Col::NumBatiment, Col::NomBatiment, Col::CategorieMain,
-                               Col::SousCategorie, Col::Nom};
+    std::vector<Col> attendues{Col::NumSeqMesure,  Col::NumBatiment,   Col::NomBatiment,
+                               Col::CategorieMain, Col::SousCategorie, Col::Nom};
     for (int c = static_cast<int>(Col::PuissanceExistant); c < MesureColonneCount; ++c)
         attendues.push_back(static_cast<Col>(c));
     EXPECT_EQ(page.ColumnsShown(), attendues);
@@ -350,7 +353,8 @@ TEST(MesuresPage, CsvOfAFilteredGridReadsBack)
 
     // A file that cannot be written is told, and nothing is claimed.
     EXPECT_FALSE(page.ExportCsvTo(env.dir.file(QStringLiteral("absent/mesures.csv"))));
-    EXPECT_TRUE(env.dialogs->Last().Text.startsWith(QStringLiteral("Le fichier « "))) << env.dialogs->Last().Text.toStdString();
+    EXPECT_TRUE(env.dialogs->Last().Text.startsWith(QStringLiteral("Le fichier « ")))
+        << env.dialogs->Last().Text.toStdString();
     page.DisplayProject(nullptr);
 }
 
