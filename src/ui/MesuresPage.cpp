@@ -209,7 +209,6 @@ TMesuresPage::TMesuresPage(QWidget* parent) : QWidget(parent)
     header->setSortIndicatorShown(true);
     header->setStretchLastSection(false);
     header->setSortIndicator(m_sortColumn, m_sortOrder);
-    grdMesure->setColumnWidth(static_cast<int>(Col::NumSeqMesure), 40);
     connect(header, &QHeaderView::sectionClicked, this, &TMesuresPage::sortBy);
     connect(grdMesure, &QWidget::customContextMenuRequested, this, &TMesuresPage::showContextMenu);
     connect(grdMesure, &QAbstractItemView::doubleClicked, this, &TMesuresPage::onDoubleClicked);
@@ -532,8 +531,9 @@ void TMesuresPage::applyLayout()
             header->setSectionResizeMode(c, c == static_cast<int>(Col::Nom) ? QHeaderView::Stretch
                                                                             : QHeaderView::Interactive);
     }
+    // The first column also holds the tree's indentation of the building and category levels.
     if (!m_modeAnalyse)
-        grdMesure->setColumnWidth(static_cast<int>(Col::NumSeqMesure), 40);
+        grdMesure->setColumnWidth(static_cast<int>(Col::NumSeqMesure), grdMesure->indentation() * 3 + 30);
 }
 
 void TMesuresPage::applyBuildingFilter()
