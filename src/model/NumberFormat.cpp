@@ -45,6 +45,8 @@ QString Format(double value, TOVNumberPattern pattern, const QLocale& locale)
         return fixe(value, 3, true, locale);
     case TOVNumberPattern::Decimal3:
         return fixe(value, 3, false, locale);
+    case TOVNumberPattern::Decimal2Groupe:
+        return fixe(value, 2, true, locale);
     }
     throw EKORError(QStringLiteral("Format de nombre inconnu."));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The one formatting helper of displayed numbers: the patterns "#,##0" (whole number with the
-// locale's group separator), "#,0.000" (three decimals, grouped) and "0.000" (three decimals, not
-// grouped), written with the separators of a QLocale (the default locale unless one is given; the
+// locale's group separator), "#,0.000" (three decimals, grouped), "0.000" (three decimals, not
+// grouped) and ",#0.00" (two decimals, grouped: dollars), written with the separators of a QLocale (the default locale unless one is given; the
 // program sets it at start-up and tests pin fr_CA). Values are rounded half away from zero on the
 // decimal digits the pattern shows, as the number patterns of the original forms do; "-0" is
 // never shown. Used by the model, the reports and the user interface.
@@ -13,6 +13,7 @@ enum class TOVNumberPattern
     Entier,         // "#,##0"
     Decimal3Groupe, // "#,0.000"
     Decimal3,       // "0.000"
+    Decimal2Groupe, // ",#0.00"
 };
 
 namespace TOVNumberFormat {
@@ -32,6 +33,10 @@ inline QString Decimal3Groupe(double value, const QLocale& locale = QLocale())
 inline QString Decimal3(double value, const QLocale& locale = QLocale())
 {
     return Format(value, TOVNumberPattern::Decimal3, locale);
+}
+inline QString Decimal2Groupe(double value, const QLocale& locale = QLocale())
+{
+    return Format(value, TOVNumberPattern::Decimal2Groupe, locale);
 }
 
 // A value with `decimals` decimals (rounded half away from zero on its binary value), with the

@@ -8,6 +8,7 @@
 #include "catalogue/MesureInfo.h"
 #include "catalogue/MesureSaisieCaptions.h"
 #include "catalogue/VocationInfo.h"
+#include "model/MesureGrilleInfo.h"
 #include "model/MesureImplantee.h"
 #include "model/MesureImplanteeList.h"
 #include "model/NumberFormat.h"
@@ -49,36 +50,12 @@ QString decimal3Groupe(double value)
     return TOVNumberFormat::Decimal3Groupe(value);
 }
 
-// "#,##0.##": a value entered with up to two decimals, shown as entered (no trailing zeros).
-QString jusquaDeuxDecimales(double value)
-{
-    const QLocale locale;
-    QString text = locale.toString(value, 'f', 2);
-    const QString point = locale.decimalPoint();
-    if (text.contains(point)) {
-        while (text.endsWith(locale.zeroDigit()))
-            text.chop(1);
-        if (text.endsWith(point))
-            text.chop(point.size());
-    }
-    return text;
-}
-
 // "#0.00": two decimals, no grouping, rounded like the other patterns.
 QString decimal2(double value)
 {
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', 2);
-}
-
-// The general floating-point form: shortest, at most 15 significant digits, the user's decimal
-// separator, no grouping.
-QString general(double value)
-{
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
 }
 
 QString programmeText(TOVProgramme code)
@@ -153,78 +130,10 @@ QString kwh(double value)
     return entier(value) + KORReportTexts::UniteKwh;
 }
 
-// "<LI>label : value</LI>" of an input kind or option, its value text already escaped.
-QString item(const QString& label, const QString& value)
+// "<LI>label : value</LI>" of an input kind or option.
+QString item(const TOVInfoLigne& ligne)
 {
-    return QStringLiteral("<LI>%1 : %2</LI>").arg(esc(label), value);
-}
-
-// The value text of the entered quantity of a measure, or nothing when the kind shows none (or a
-// list kind without a chosen item: the value then has no source).
-std::optional<QString> valeurSaisie(const TOVKORMesureImplantee& mesure, Kind kind)
-{
-    switch (kind) {
-    case Kind::SuperficieGenerique_m2:
-    case Kind::PourcentageBatiment_percent:
-    case Kind::LongeurHotte_m:
-        return general(mesure.SaisiValeur());
-    case Kind::SuperficiePlanEau_m2:
-    case Kind::CapaciteRefrigAlimentaire_TR:
-    case Kind::LongueurComptoir_pi:
-    case Kind::Puissance_Watt:
-    case Kind::PuissanceEquipRecup_KW:
-    case Kind::FluxLumineux_lumen:
-        return entier(mesure.SaisiValeur());
-    // The editor takes a COP with two decimals: whole numbers would state another value.
-    case Kind::COPConception:
-        return jusquaDeuxDecimales(mesure.SaisiValeur());
-    case Kind::PuissanceVentilateurTourRefroid_lst:
-    case Kind::TemperatureCondensationMin_lst:
-    case Kind::PuissanceMoteur_lst:
-    case Kind::PuissanceGenerique_lst:
-        if (!mesure.SaisiChoix())
-            return std::nullopt;
-        return esc(mesure.SaisiChoix()->FDesc);
-    case Kind::undefined:
-    case Kind::AUCUN:
-    case Kind::SpecialTARVO:
-    case Kind::SpecialAutre:
-        break;
-    }
-    return std::nullopt;
-}
-
-// The value text of an option of the measure, or nothing when the item is not written.
-std::optional<QString> valeurOption(const TOVKORMesureImplantee& mesure, Option option, TOVProgramme programme)
-{
-    switch (option) {
-    case Option::Quantite:
-        return entier(mesure.Quantite());
-    case Option::Regulation:
-        if (!mesure.ModeControl())
-            return std::nullopt;
-        return esc(mesure.ModeControl()->FDesc);
-    case Option::DescModele:
-        return esc(mesure.DescModele());
-    // "Oui" only when the user ticked the option: the report must not claim an option that was
-    // not chosen.
-    case Option::DLCPremium:
-        if (!mesure.IsDLCPremium())
-            return std::nullopt;
-        return KORReportTexts::Oui;
-    case Option::ECSElectrique:
-        if (!mesure.IsECSElectrique())
-            return std::nullopt;
-        return KORReportTexts::Oui;
-    case Option::TypeEspace:
-        if (mesure.TypeEspace() == TOVKORTypeEspace::Regulier && programme != ProgrammeSI_Presc)
-            return std::nullopt;
-        return esc(typeEspaceText(mesure.TypeEspace()));
-    case Option::OverrideHoraire:
-    case Option::NombreGlaces:
-        break;
-    }
-    return std::nullopt;
+    return QStringLiteral("<LI>%1 : %2</LI>").arg(esc(ligne.Caption), esc(ligne.Value));
 }
 
 void addBuildingTable(const TOVKORProject& project, QStringList& sl, bool bModeAnalyse, bool showAppui)
@@ -520,29 +429,18 @@ bool GetInfoPourRapport(const TOVKORMesureImplantee& mesure, QStringList& sl)
             sl << QStringLiteral("<LI>") + KORReportTexts::DetailMazout + conso(TOVKORTypeEnergie::Mazout);
             sl << QStringLiteral("</UL>");
             sl << QStringLiteral("</LI>");
-        } else if (const std::optional<QString> valeur = valeurSaisie(mesure, kind)) {
-            sl << item(Captions::GetFmtCaptionCaption(kind), Captions::FormatValue(kind, *valeur));
+        } else if (const std::optional<TOVInfoLigne> ligne = TOVMesureInfoLignes::LigneSaisie(mesure)) {
+            sl << item(*ligne);
         }
 
-        const TOVProgramme programme =
-            mesure.Liste() && mesure.Liste()->Projet() ? mesure.Liste()->Projet()->OVProg() : ProgrammeAucun;
+        // The same lines as the grid's preview, without the justification of overridden hours.
+        const TOVProgramme programme = TOVMesureInfoLignes::ProgrammeDe(mesure);
         for (int ordinal = 0; ordinal < TOVEnumCount<Option>::value; ++ordinal) {
             const Option option = static_cast<Option>(ordinal);
             if (!saisie.GetOpt(option))
                 continue;
-            if (option == Option::OverrideHoraire) {
-                if (mesure.HoraireOverride())
-                    sl << item(KORReportTexts::Horaire,
-                               entier(mesure.HoraireAnnuelOverride()) + KORReportTexts::UniteHeures);
-                continue;
-            }
-            if (option == Option::NombreGlaces) {
-                sl << item(Captions::GetFmtCaptionCaption(option),
-                           Captions::FormatValue(option, entier(mesure.NbGlace())));
-                continue;
-            }
-            if (const std::optional<QString> valeur = valeurOption(mesure, option, programme))
-                sl << item(Captions::GetFmtCaptionCaption(option), Captions::FormatValue(option, *valeur));
+            if (const std::optional<TOVInfoLigne> ligne = TOVMesureInfoLignes::LigneOption(mesure, option, programme))
+                sl << item(*ligne);
         }
     }
     sl << QStringLiteral("</UL>");
