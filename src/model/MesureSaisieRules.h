@@ -213,11 +213,21 @@ bool EstOfferte(const TOVKORMesureInfo& mesure, const TOVKORProject& project, co
 std::unique_ptr<TOVKORMesureImplantee> CreateWorkingMesure(TOVKORMesureInfo& mesure, const TOVKORProject& project,
                                                            const TOVKORSite& site);
 
-// "Terminer" in add mode, after ApplyInputs into `mesure`: numbers it, hands it to the first
-// building, clamps a generic area to that building's limit and recomputes, then gives each further
-// building a duplicate with the next number, the entered value, its own clamped area and its own
-// calculation. Returns the measures created, the first one first. A calculation that fails
-// propagates (the measures already added stay in their buildings).
+// Refuses, with EKORError naming the first building concerned, a measure that is not offered for
+// every receiving building (a copy must never land where the measure is not available).
+void VerifierOfferte(const TOVKORMesureInfo& mesure, const TOVKORProject& project,
+                     const std::vector<TOVKORSite*>& sites, TOVKORCourbeDisponibilite& courbes);
+
+// "Terminer" in add mode, after ApplyInputs into `mesure`: checks that the measure is offered for
+// every receiving building, numbers it, hands it to the first building, clamps a generic area to
+// that building's limit and recomputes, then gives each further building a duplicate with the next
+// number, the entered value, its own clamped area and its own calculation. Returns the measures
+// created, the first one first. All or nothing: on a refusal or a failed calculation the error
+// propagates and the project holds no new measure and keeps its measure counter.
+std::vector<TOVKORMesureImplantee*> CreerMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& sites,
+                                                 std::unique_ptr<TOVKORMesureImplantee> mesure,
+                                                 TOVKORCourbeDisponibilite& courbes);
+// The same with the curves of the application object's catalogue.
 std::vector<TOVKORMesureImplantee*> CreerMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& sites,
                                                  std::unique_ptr<TOVKORMesureImplantee> mesure);
 

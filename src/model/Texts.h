@@ -14,6 +14,34 @@ inline const QString SeuilDollars = QStringLiteral("%1 $");
 // %1: the building number.
 inline const QString NomBatimentDefaut = QStringLiteral("Bâtiment %1");
 inline const QString BatimentsMalSaisis = QStringLiteral("Tous les bâtiments ne sont pas correctement saisis.");
+
+// Passage to step 2 (the area rule, the definedness check, the confirmation).
+inline const QString SuperficieHorsLimitePrescriptif = QStringLiteral(
+    "La superficie de l’un des bâtiments est hors de la limite du volet Prescriptif.\nIdentifiez le bâtiment fautif "
+    "et corrigez la superficie saisie.");
+inline const QString SuperficieHorsLimiteSurMesure = QStringLiteral(
+    "La superficie de l’un des bâtiments est hors de la limite du volet Sur mesure.\nIdentifiez le bâtiment fautif "
+    "et corrigez la superficie saisie.");
+inline const QString Etape2InformationsManquantes = QStringLiteral(
+    "Vous devez fournir les informations suivantes relativement à chaque bâtiment pour pouvoir passer à l’étape 2 : "
+    "\n\n- nature du bâtiment\n");
+inline const QString Etape2Confirmation = QStringLiteral(
+    "Une fois que vous passerez à l’étape 2, vous ne pourrez plus modifier les éléments suivants:\n\n- nature du "
+    "bâtiment\n");
+inline const QString Etape2LigneSource = QStringLiteral("- source d’énergie\n");
+inline const QString Etape2LigneSuperficie = QStringLiteral("- superficie totale\n");
+inline const QString Etape2LigneVocation = QStringLiteral("- vocation\n");
+inline const QString Etape2Question = QStringLiteral("\nVoulez-vous passer à l’étape 2 ?");
+
+// Buildings that receive one measure at once.
+// %1: the building number.
+inline const QString BatimentInconnu = QStringLiteral("Le projet n’a pas de bâtiment %1.");
+// %1: the building refused (number and name), %2: the reference building (number and name).
+inline const QString BatimentDifferent = QStringLiteral(
+    "Le bâtiment %1 n’a pas la même vocation, la même source d’énergie et la même nature que le bâtiment %2 : la "
+    "mesure ne peut pas lui être appliquée en même temps.");
+// %1: the measure name, %2: the building (number and name).
+inline const QString MesureNonOfferte = QStringLiteral("La mesure « %1 » n’est pas offerte pour le bâtiment %2.");
 // %1: the value that does not fit.
 inline const QString DepassementEntier = QStringLiteral("Le résultat dépasse la capacité d’un entier de 32 bits : %1");
 inline const QString DepassementSomme =

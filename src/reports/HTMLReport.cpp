@@ -49,6 +49,21 @@ QString decimal3Groupe(double value)
     return TOVNumberFormat::Decimal3Groupe(value);
 }
 
+// "#,##0.##": a value entered with up to two decimals, shown as entered (no trailing zeros).
+QString jusquaDeuxDecimales(double value)
+{
+    const QLocale locale;
+    QString text = locale.toString(value, 'f', 2);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(locale.zeroDigit()))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
+
 // "#0.00": two decimals, no grouping, rounded like the other patterns.
 QString decimal2(double value)
 {
@@ -158,9 +173,11 @@ std::optional<QString> valeurSaisie(const TOVKORMesureImplantee& mesure, Kind ki
     case Kind::LongueurComptoir_pi:
     case Kind::Puissance_Watt:
     case Kind::PuissanceEquipRecup_KW:
-    case Kind::COPConception:
     case Kind::FluxLumineux_lumen:
         return entier(mesure.SaisiValeur());
+    // The editor takes a COP with two decimals: whole numbers would state another value.
+    case Kind::COPConception:
+        return jusquaDeuxDecimales(mesure.SaisiValeur());
     case Kind::PuissanceVentilateurTourRefroid_lst:
     case Kind::TemperatureCondensationMin_lst:
     case Kind::PuissanceMoteur_lst:
@@ -289,7 +306,8 @@ void addBuildingTable(const TOVKORProject& project, QStringList& sl, bool bModeA
     sl << QStringLiteral("<br>");
 }
 
-void addBuildingBlock(const TOVKORProject& project, const TOVKORSite& site, QStringList& sl, bool bDetaille)
+void addBuildingBlock(const TOVKORProject& project, const TOVKORSite& site, QStringList& sl, bool bDetaille,
+                      bool showAppui)
 {
     const bool surMesure = project.OVProg() == ProgrammeOE_SurM;
 
@@ -328,8 +346,10 @@ void addBuildingBlock(const TOVKORProject& project, const TOVKORSite& site, QStr
             sl << SousGrilleDebut;
             sl << ligneValeur(KORReportTexts::MontantUnitaireTotal,
                               decimal2(site.GetkWHAppui()) + KORReportTexts::UniteDollarsParKwh);
+            // The support shows under the same condition as in the building table.
             sl << ligneValeur(KORReportTexts::MontantAppuiFinancier,
-                              entier(site.GetAppuiTotal()) + KORReportTexts::UniteDollars);
+                              showAppui ? entier(site.GetAppuiTotal()) + KORReportTexts::UniteDollars
+                                        : KORReportTexts::NonDisponible);
             sl << SousGrilleFin;
         }
     }
@@ -538,7 +558,7 @@ void GetHTMLReport(const TOVKORProject& project, QStringList& sl, bool bDetaille
 {
     sl.clear();
     const TOVProgramme prog = project.OVProg();
-    // Evaluated once: every support cell of the building table depends on it.
+    // Evaluated once: every support cell of the building table and of the blocks depends on it.
     const bool showAppui = project.GetShowAppui();
 
     sl << QStringLiteral("<html>");
@@ -577,7 +597,7 @@ void GetHTMLReport(const TOVKORProject& project, QStringList& sl, bool bDetaille
     addBuildingTable(project, sl, bModeAnalyse, showAppui);
 
     for (const auto& site : project.Sites())
-        addBuildingBlock(project, *site, sl, bDetaille);
+        addBuildingBlock(project, *site, sl, bDetaille, showAppui);
 
     sl << QStringLiteral("</body>");
     sl << QStringLiteral("</html>");

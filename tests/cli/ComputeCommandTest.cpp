@@ -163,6 +163,16 @@ TEST_F(ComputeCommand, RefusedInputsEndWithExitTwoAndTheReason)
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("\n• Flux lumineux\n• Quantité\n• Numéro de modèle")))
         << r.err.toStdString();
+    // Shown once, through the dialogs, under the name of the measure concerned.
+    EXPECT_EQ(r.err.count(QStringLiteral("Un ou plusieurs paramètres sont invalides!")), 1) << r.err.toStdString();
+    const qsizetype refus = r.err.indexOf(QStringLiteral("Bâtiment 1, mesure 1002 ("));
+    ASSERT_GE(refus, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.mid(refus)
+                    .section(QLatin1Char('\n'), 0, 0)
+                    .endsWith(QStringLiteral(
+                        ") : Un ou plusieurs paramètres sont invalides! - Vous devez fournir des informations "
+                        "adéquates pour les paramètres suivants afin de compléter la saisie de la mesure :")))
+        << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
 
     // Not offered: 1007 has no support class under programme 3.
@@ -182,6 +192,32 @@ TEST_F(ComputeCommand, RefusedInputsEndWithExitTwoAndTheReason)
     EXPECT_EQ(r.code, 2);
     r = run(QStringLiteral("{ \"programme\": "));
     EXPECT_EQ(r.code, 2);
+}
+
+TEST_F(ComputeCommand, AlsoToRefusesABuildingWhereTheMeasureIsNotOffered)
+{
+    // 1822 (mode 11) has a curve up to 1 000 000 m²: offered for the 500 m² building, not for the
+    // 2 000 000 m² one, although both are alike (programme 1 takes any area).
+    const QString entree = QStringLiteral(R"({ "programme": 1, "seal": true, "buildings": [
+      { "name": "Usine", "nature": 2, "source": 1, "area": 500,
+        "measures": [ { "mesureId": 1822, "quantite": 1, "alsoTo": [2] } ] },
+      { "name": "Entrepôt", "nature": 2, "source": 1, "area": 2000000 } ] })");
+    const Run r = run(entree);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral(
+        "Erreur : La mesure « Porte de garage isolée à fermeture rapide » n’est pas offerte pour le bâtiment 2 - "
+        "Entrepôt.")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+
+    // Without the copy the measure goes to the first building alone.
+    QString seule = entree;
+    seule.replace(QStringLiteral(", \"alsoTo\": [2]"), QString());
+    const Run ok = run(seule);
+    ASSERT_EQ(ok.code, 0) << ok.err.toStdString();
+    const QJsonArray buildings = ok.json().value("buildings").toArray();
+    EXPECT_EQ(buildings[0].toObject().value("measures").toArray().size(), 1);
+    EXPECT_TRUE(buildings[1].toObject().value("measures").toArray().isEmpty());
 }
 
 TEST_F(ComputeCommand, UsageAndCatalogueErrors)

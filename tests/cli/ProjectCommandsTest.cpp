@@ -6,6 +6,7 @@
 #include "cli/KorCli.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -159,3 +160,76 @@ TEST_F(ProjectCommands, ShowRefusesAFileThatIsNotOursWithExitCodeThree)
     EXPECT_EQ(run({QStringLiteral("show")}).code, 1);
     EXPECT_EQ(run({QStringLiteral("create"), input()}).code, 1);
 }
+
+namespace {
+
+// kor-cli started from a working folder other than the program's: relative paths name files of
+// the working folder, although start-up makes the program's folder current.
+class RelativePaths : public ProjectCommands
+{
+protected:
+    void SetUp() override
+    {
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("travail")));
+        m_travail = m_dir.file(QStringLiteral("travail"));
+        QFile file(QDir(m_travail).filePath(QStringLiteral("entree.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Entree.toUtf8());
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    // One run of kor-cli started from the working folder.
+    Run runFromWork(const QStringList& command)
+    {
+        EXPECT_TRUE(QDir::setCurrent(m_travail));
+        return run(command);
+    }
+    QString inWork(const QString& name) const { return QDir(m_travail).filePath(name); }
+
+    QString m_previous;
+    QString m_travail;
+};
+
+TEST_F(RelativePaths, CreateShowAndReportUseTheWorkingFolder)
+{
+    const Run created = runFromWork({QStringLiteral("create"), QStringLiteral("entree.json"), QStringLiteral("-o"),
+                                     QStringLiteral("projet.ovniv")});
+    ASSERT_EQ(created.code, 0) << created.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(inWork(QStringLiteral("projet.ovniv"))));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.file(QStringLiteral("projet.ovniv"))));
+
+    const Run shown = runFromWork({QStringLiteral("show"), QStringLiteral("projet.ovniv"), QStringLiteral("--json")});
+    ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
+    EXPECT_EQ(shown.json().value("appuiTotal").toDouble(), 3220.0);
+
+    const Run report = runFromWork(
+        {QStringLiteral("report"), QStringLiteral("projet.ovniv"), QStringLiteral("-o"), QStringLiteral("r.html")});
+    ASSERT_EQ(report.code, 0) << report.err.toStdString();
+    QFile html(inWork(QStringLiteral("r.html")));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(html.readAll()).contains(QStringLiteral("ABC1-23456")));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.file(QStringLiteral("r.html"))));
+
+    // An input description read from the working folder, the report in a subfolder of it.
+    ASSERT_TRUE(QDir(m_travail).mkdir(QStringLiteral("sortie")));
+    const Run fromJson = runFromWork({QStringLiteral("report"), QStringLiteral("entree.json"), QStringLiteral("-o"),
+                                      QStringLiteral("sortie/e.html")});
+    ASSERT_EQ(fromJson.code, 0) << fromJson.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(inWork(QStringLiteral("sortie/e.html"))));
+}
+
+TEST_F(RelativePaths, ShowAndReportOfAMissingFileGiveTheSameCodeAndMessage)
+{
+    const Run shown = runFromWork({QStringLiteral("show"), QStringLiteral("absent.ovniv")});
+    const Run report = runFromWork({QStringLiteral("report"), QStringLiteral("absent.ovniv")});
+    EXPECT_EQ(shown.code, 2);
+    EXPECT_EQ(report.code, 2);
+    EXPECT_EQ(shown.err, QStringLiteral("Erreur : Le fichier absent.ovniv n’existe pas.\n"));
+    EXPECT_EQ(report.err, shown.err);
+    // Nothing was created by trying to open it.
+    EXPECT_FALSE(QFileInfo::exists(inWork(QStringLiteral("absent.ovniv"))));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.file(QStringLiteral("absent.ovniv"))));
+}
+
+} // namespace

@@ -294,3 +294,31 @@ TEST(MesureSaisieRules, AvailabilityFollowsTheCatalogue)
     fx.mesure(Isolation).SetClasseAppui(2, TOVKORNature::BatimentExistant, 0);
     EXPECT_FALSE(KORSaisie::EstOfferte(fx.mesure(Isolation), *project, project->Site(0), courbes));
 }
+
+TEST(MesureSaisieRules, CreationRefusesTheWholeGroupWhenOneBuildingIsNotOffered)
+{
+    ValidationFixture fx;
+    auto project = fx.projet(2, 3);
+    project->SetDernNoMesure(6);
+    project->Site(1).SetNature(TOVKORNature::NouveauBatiment);
+    project->Site(2).SetNature(TOVKORNature::NouveauBatiment);
+    // Not offered for new buildings under programme 2: the reference building (existing) has it.
+    fx.mesure(Isolation).SetClasseAppui(2, TOVKORNature::NouveauBatiment, 0);
+    const auto sites = sitesOf(*project);
+    const auto layout = KORSaisie::LayoutSaisie(fx.mesure(Isolation), *project, sites);
+    auto working = KORSaisie::CreateWorkingMesure(fx.mesure(Isolation), *project, project->Site(0));
+    TOVKORSaisieValeurs valeurs = KORSaisie::LoadInputs(layout, *working, false);
+    valeurs.Valeur = 100;
+    KORSaisie::ApplyInputs(layout, valeurs, *working);
+
+    try {
+        KORSaisie::CreerMesures(*project, sites, std::move(working));
+        ADD_FAILURE() << "created on a building where the measure is not offered";
+    } catch (const EKORError& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("La mesure « Isolation » n’est pas offerte pour le bâtiment 2 - Bâtiment 2."));
+    }
+    for (const auto& site : project->Sites())
+        EXPECT_TRUE(site->MesureImplantee().IsEmpty()) << site->No();
+    EXPECT_EQ(project->DernNoMesure(), 6);
+}

@@ -177,6 +177,24 @@ TEST_F(HTMLReportTest, Programme3RowTotalsAndBlockFigures)
                              n(QStringLiteral("20 000 kWh</td></tr>"))));
 }
 
+TEST_F(HTMLReportTest, Programme3BlockHidesTheSupportWhenTheTableDoes)
+{
+    auto project = fx.projet(3, 1);
+    ASSERT_TRUE(project->SealIt());
+    fx.ajouter(*project, project->Site(0), MesureSuperficie, 20000);
+    // Admissible and valid, but not confirmed by the user: the table says "N/D", so must the block.
+    project->SetIsValid(true);
+    project->SetIsConfirmedByUser(false);
+
+    const QStringList sl = lines(*project, true, false);
+    EXPECT_EQ(cells(buildingTable(sl)[1]).last(), QStringLiteral("N/D"));
+    const QString doc = sl.join(QLatin1Char('\n'));
+    EXPECT_TRUE(doc.contains(QStringLiteral("<tr><td>Montant de l’appui financier</td>"
+                                            "<td class=\"GrilleDetailDroite\">N/D</td></tr>")))
+        << doc.toStdString();
+    EXPECT_FALSE(doc.contains(n(QStringLiteral("1 400 $"))));
+}
+
 struct AppuiCase
 {
     const char* name;
@@ -384,7 +402,11 @@ TEST_F(HTMLReportTest, DetailItemsOfEachInputKindAndOption)
          75,
          {},
          {QStringLiteral("<LI>Puissance de l’équipement de récupération : 75 kW</LI>")}},
-        {"COP", MesureCOP, 3.4, {}, {QStringLiteral("<LI>COP de conception : COP de 3</LI>")}},
+        // A COP as entered: up to two decimals, no trailing zero, the locale's decimal comma.
+        {"COP one decimal", MesureCOP, 3.2, {}, {QStringLiteral("<LI>COP de conception : COP de 3,2</LI>")}},
+        {"COP whole", MesureCOP, 3, {}, {QStringLiteral("<LI>COP de conception : COP de 3</LI>")}},
+        {"COP two decimals", MesureCOP, 3.25, {}, {QStringLiteral("<LI>COP de conception : COP de 3,25</LI>")}},
+        {"COP second decimal zero", MesureCOP, 4.5, {}, {QStringLiteral("<LI>COP de conception : COP de 4,5</LI>")}},
         {"list with a choice",
          MesureMoteur,
          0,

@@ -1,0 +1,58 @@
+#include "cli/CliCommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+namespace Texts {
+const QString FichierIntrouvable = QStringLiteral("Le fichier %1 n’existe pas.");
+const QString ValeurManquante = QStringLiteral("%1 demande un fichier.");
+} // namespace Texts
+} // namespace
+
+std::optional<TVexaDlgAnswer> TCliDialogs::Present(const TVexaDlgRequest& request)
+{
+    if (request.Operation == TVexaDlgOperation::Error || request.Operation == TVexaDlgOperation::Information) {
+        QString text = request.Text;
+        if (!request.Title.isEmpty())
+            text = text.isEmpty() ? request.Title : request.Title + QStringLiteral("\n") + text;
+        m_textes << text;
+    }
+    return TVexaConsoleDialogs::Present(request);
+}
+
+QString TCliCommand::Chemin(const QString& path) const
+{
+    return QFileInfo(QDir(StartFolder), path).absoluteFilePath();
+}
+
+QString TCliCommand::FichierExistant(const QString& path) const
+{
+    const QString absolu = Chemin(path);
+    if (!QFileInfo(absolu).isFile())
+        throw TCliFailure(KorCliExit::Invalid, Texts::FichierIntrouvable.arg(path));
+    return absolu;
+}
+
+QString TCliCommand::Valeur(qsizetype& i, const QString& usage) const
+{
+    if (i + 1 >= Args.size())
+        throw TCliUsageError(Texts::ValeurManquante.arg(Args[i]), usage);
+    return Args[++i];
+}
+
+TVexaAppContext TCliSession::Context(const TCliCommand& command, std::shared_ptr<IVexaDialogs> dialogs)
+{
+    TVexaAppContext context = command.Context;
+    if (!context.Arguments)
+        context.Arguments = QStringList();
+    context.Dialogs = std::move(dialogs);
+    return context;
+}
+
+TCliSession::TCliSession(const TCliCommand& command) : m_dialogs(std::make_shared<TCliDialogs>(command.Err))
+{
+    m_startup = RunKORStartup(Context(command, m_dialogs), command.Edition, command.Catalogue);
+    if (m_startup.Status != TKORStartupStatus::Ok)
+        throw TCliFailure(KorCliExit::CatalogueNotLoaded);
+}

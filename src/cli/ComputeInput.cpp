@@ -1,0 +1,413 @@
+#include "cli/ComputeInput.h"
+
+#include "app/KORError.h"
+#include "catalogue/AppKOR.h"
+#include "catalogue/CourbeDisponibilite.h"
+#include "catalogue/GainControl.h"
+#include "catalogue/GrilleAppui.h"
+#include "catalogue/MesureInfo.h"
+#include "catalogue/ProgrammeInfo.h"
+#include "cli/CliCommand.h"
+#include "model/BatimentGroupe.h"
+#include "model/Bonus.h"
+#include "model/Etape2.h"
+#include "model/MesureImplantee.h"
+#include "model/MesureImplanteeList.h"
+#include "model/MesureSaisieRules.h"
+#include "model/Project.h"
+#include "model/Site.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Texts of the input (the model's texts come with its errors).
+namespace Texts {
+const QString FichierIllisible = QStringLiteral("Impossible de lire le fichier %1.");
+const QString JsonInvalide = QStringLiteral("Le fichier %1 n’est pas un JSON valide : %2 (position %3).");
+const QString JsonObjetAttendu = QStringLiteral("Le fichier %1 doit contenir un objet JSON.");
+const QString TypeAttendu = QStringLiteral("La clé « %1 » doit être %2.");
+const QString UnNombre = QStringLiteral("un nombre");
+const QString UnEntier = QStringLiteral("un nombre entier");
+const QString UnBooleen = QStringLiteral("true ou false");
+const QString UnTexte = QStringLiteral("un texte");
+const QString UnTableau = QStringLiteral("un tableau");
+const QString UnTableau4 = QStringLiteral("un tableau de quatre nombres entiers");
+const QString UnTableau4Nombres = QStringLiteral("un tableau de quatre nombres");
+const QString UnObjet = QStringLiteral("un objet");
+const QString ProgrammeInvalide = QStringLiteral("Le programme doit être 1, 2 ou 3.");
+const QString AucunBatiment = QStringLiteral("Le projet doit compter au moins un bâtiment.");
+const QString NatureInvalide = QStringLiteral("La nature du bâtiment %1 doit être 0, 1 ou 2.");
+const QString SourceInvalide = QStringLiteral("La source d’énergie du bâtiment %1 doit être 0, 1 ou 2.");
+const QString VocationInconnue = QStringLiteral("Vocation inconnue pour le bâtiment %1 : %2.");
+const QString MesureInconnue = QStringLiteral("Mesure inconnue pour le bâtiment %1 : %2.");
+const QString ChoixInconnu = QStringLiteral("Le choix %1 n’appartient pas à la liste de la mesure %2.");
+const QString ControleInconnu = QStringLiteral("Mode de contrôle inconnu : %1.");
+const QString ItemInconnu = QStringLiteral("Élément de bonification inconnu pour le bâtiment %1 : %2.");
+const QString TypeEspaceInvalide = QStringLiteral("« typeEspace » doit être 0, 1, 2 ou 3.");
+const QString TypeEspaceProgramme1 =
+    QStringLiteral("« typeEspace » 3 (aire de production) n’est offert que sous le programme 1.");
+const QString SaisieRefusee = QStringLiteral("Bâtiment %1, mesure %2 (%3)");
+} // namespace Texts
+
+// An input the program refuses: exit 2 with the message (none when the dialogs showed it).
+[[noreturn]] void refuse(const QString& message = QString())
+{
+    throw TCliFailure(KorCliExit::Invalid, message);
+}
+
+// Typed reading of the input's keys; a key of the wrong type is refused.
+class Reader
+{
+public:
+    explicit Reader(const QJsonObject& object) : m_object(object) {}
+
+    bool Has(const QString& key) const { return m_object.contains(key) && !m_object.value(key).isNull(); }
+
+    std::optional<double> Number(const QString& key) const
+    {
+        if (!Has(key))
+            return std::nullopt;
+        const QJsonValue v = m_object.value(key);
+        if (!v.isDouble())
+            refuse(Texts::TypeAttendu.arg(key, Texts::UnNombre));
+        return v.toDouble();
+    }
+
+    std::optional<std::int32_t> Int(const QString& key) const
+    {
+        const auto v = Number(key);
+        if (!v)
+            return std::nullopt;
+        return toInt(*v, key, Texts::UnEntier);
+    }
+
+    std::optional<bool> Bool(const QString& key) const
+    {
+        if (!Has(key))
+            return std::nullopt;
+        const QJsonValue v = m_object.value(key);
+        if (!v.isBool())
+            refuse(Texts::TypeAttendu.arg(key, Texts::UnBooleen));
+        return v.toBool();
+    }
+
+    std::optional<QString> Text(const QString& key) const
+    {
+        if (!Has(key))
+            return std::nullopt;
+        const QJsonValue v = m_object.value(key);
+        if (!v.isString())
+            refuse(Texts::TypeAttendu.arg(key, Texts::UnTexte));
+        return v.toString();
+    }
+
+    std::optional<QJsonArray> Array(const QString& key) const
+    {
+        if (!Has(key))
+            return std::nullopt;
+        const QJsonValue v = m_object.value(key);
+        if (!v.isArray())
+            refuse(Texts::TypeAttendu.arg(key, Texts::UnTableau));
+        return v.toArray();
+    }
+
+    std::optional<std::array<std::int32_t, 4>> Int4(const QString& key) const
+    {
+        const auto numbers = Number4(key, Texts::UnTableau4);
+        if (!numbers)
+            return std::nullopt;
+        std::array<std::int32_t, 4> values{};
+        for (int i = 0; i < 4; ++i)
+            values[i] = toInt((*numbers)[i], key, Texts::UnTableau4);
+        return values;
+    }
+
+    std::optional<std::array<double, 4>> Double4(const QString& key) const
+    {
+        return Number4(key, Texts::UnTableau4Nombres);
+    }
+
+    static std::int32_t toInt(double v, const QString& key, const QString& what)
+    {
+        if (!(std::trunc(v) == v && v >= std::numeric_limits<std::int32_t>::min() &&
+              v <= std::numeric_limits<std::int32_t>::max()))
+            refuse(Texts::TypeAttendu.arg(key, what));
+        return static_cast<std::int32_t>(v);
+    }
+
+private:
+    std::optional<std::array<double, 4>> Number4(const QString& key, const QString& what) const
+    {
+        const auto array = Array(key);
+        if (!array)
+            return std::nullopt;
+        if (array->size() != 4)
+            refuse(Texts::TypeAttendu.arg(key, what));
+        std::array<double, 4> values{};
+        for (int i = 0; i < 4; ++i) {
+            if (!array->at(i).isDouble())
+                refuse(Texts::TypeAttendu.arg(key, what));
+            values[i] = array->at(i).toDouble();
+        }
+        return values;
+    }
+
+    QJsonObject m_object;
+};
+
+QJsonObject objectAt(const QJsonArray& array, int i, const QString& key)
+{
+    if (!array.at(i).isObject())
+        refuse(Texts::TypeAttendu.arg(key, Texts::UnObjet));
+    return array.at(i).toObject();
+}
+
+// The building's step-1 fields, through its setters as the window writes them.
+void fillBuilding(TOVKORSite& site, const Reader& in)
+{
+    if (const auto v = in.Text(QStringLiteral("name")))
+        site.SetName(*v);
+    if (const auto v = in.Text(QStringLiteral("address")))
+        site.SetAddress(*v);
+    if (const auto v = in.Text(QStringLiteral("city")))
+        site.SetCity(*v);
+    if (const auto v = in.Text(QStringLiteral("postalCode")))
+        site.SetPostalCode(*v);
+    if (const auto v = in.Int(QStringLiteral("nature"))) {
+        const auto nature = enumFromOrdinal<TOVKORNature>(*v);
+        if (!nature)
+            refuse(Texts::NatureInvalide.arg(site.No()));
+        site.SetNature(*nature);
+    }
+    if (const auto v = in.Int(QStringLiteral("source"))) {
+        const auto source = enumFromOrdinal<TOVKORSource>(*v);
+        if (!source)
+            refuse(Texts::SourceInvalide.arg(site.No()));
+        site.SetSource(*source);
+    }
+    if (const auto v = in.Number(QStringLiteral("area")))
+        site.SetArea(*v);
+    if (const auto v = in.Int(QStringLiteral("vocationId"))) {
+        if (!KORApp().Vocations().ContainsKey(*v))
+            refuse(Texts::VocationInconnue.arg(site.No()).arg(*v));
+        site.SetVocationID(*v);
+    }
+    if (const auto v = in.Int4(QStringLiteral("consRef")))
+        for (int e = 0; e < 4; ++e)
+            site.SetConsRef(ComputeEnergies[e], (*v)[e]);
+    // The window lets the user type the kWh values only when they are not computed.
+    if (const auto v = in.Int4(QStringLiteral("consRefKwh")); v && !site.AutoCalculerkWhEquiv())
+        for (int e = 0; e < 4; ++e)
+            site.SetConsRefkWh(ComputeEnergies[e], (*v)[e]);
+}
+
+// The building numbers of "alsoTo" (the buildings that receive a copy of the measure).
+std::vector<std::int32_t> alsoTo(const Reader& in)
+{
+    std::vector<std::int32_t> numbers;
+    for (const QJsonValue& v : in.Array(QStringLiteral("alsoTo")).value_or(QJsonArray())) {
+        if (!v.isDouble())
+            refuse(Texts::TypeAttendu.arg(QStringLiteral("alsoTo"), Texts::UnTableau));
+        numbers.push_back(Reader::toInt(v.toDouble(), QStringLiteral("alsoTo"), Texts::UnTableau));
+    }
+    return numbers;
+}
+
+// The editor's inputs from the measure's keys; keys of inputs that the page does not show are
+// ignored, as the editor never shows those fields.
+void readInputs(const TOVKORSaisieLayout& layout, const TOVKORMesureInfo& info, const Reader& in,
+                TOVKORSaisieValeurs& valeurs)
+{
+    using Champ = TOVKORChampSaisie;
+    if (layout.EstNombre())
+        if (const auto v = in.Number(QStringLiteral("valeur")))
+            valeurs.Valeur = *v;
+    if (layout.EstListe())
+        if (const auto v = in.Int(QStringLiteral("choixId"))) {
+            TOVKORMesureChoix* choix = info.FSaisiInfo.fLstChoix.Find(*v);
+            if (!choix)
+                refuse(Texts::ChoixInconnu.arg(*v).arg(info.FID));
+            // A choice hidden for the building's nature cannot be selected: the list stays empty.
+            valeurs.Choix =
+                std::find(layout.Choix.begin(), layout.Choix.end(), choix) != layout.Choix.end() ? choix : nullptr;
+        }
+    if (layout.Shows(Champ::Quantite))
+        if (const auto v = in.Number(QStringLiteral("quantite")))
+            valeurs.Quantite = *v;
+    if (layout.Shows(Champ::NombreGlaces))
+        if (const auto v = in.Int(QStringLiteral("nbGlace")))
+            valeurs.NbGlaceIndex = (*v >= 1 && *v <= 4) ? *v - 1 : -1;
+    if (layout.Shows(Champ::ModeControl))
+        if (const auto v = in.Int(QStringLiteral("controlId"))) {
+            TOVKORGainControl* mode = KORApp().LstEclGainControl().Find(*v);
+            if (!mode)
+                refuse(Texts::ControleInconnu.arg(*v));
+            valeurs.ModeControl =
+                std::find(layout.ModesControle.begin(), layout.ModesControle.end(), mode) != layout.ModesControle.end()
+                    ? mode
+                    : nullptr;
+        }
+    if (const auto v = in.Text(QStringLiteral("descModele"))) {
+        if (layout.Page == TOVKORPageSaisie::Autre)
+            valeurs.AutreNom = *v;
+        else if (layout.Shows(Champ::DescModele))
+            valeurs.DescModele = *v;
+    }
+    if (layout.Shows(Champ::DLCPremium))
+        if (const auto v = in.Bool(QStringLiteral("dlcPremium")))
+            valeurs.DLCPremium = *v;
+    if (layout.Shows(Champ::ECSElectrique))
+        if (const auto v = in.Bool(QStringLiteral("ecsElectrique")))
+            valeurs.ECSElectrique = *v;
+    if (const auto v = in.Int(QStringLiteral("typeEspace"))) {
+        const auto espace = enumFromOrdinal<TOVKORTypeEspace>(*v);
+        if (!espace)
+            refuse(Texts::TypeEspaceInvalide);
+        if (layout.Shows(Champ::ZonesProgramme1)) {
+            valeurs.Zone = *espace;
+        } else if (layout.Shows(Champ::EspaceRefrigere)) {
+            if (*espace == TOVKORTypeEspace::ProductionNonRefrigere)
+                refuse(Texts::TypeEspaceProgramme1);
+            valeurs.EspaceRefrigere = *espace != TOVKORTypeEspace::Regulier;
+            valeurs.TypeRefrigere = valeurs.EspaceRefrigere ? std::optional<TOVKORTypeEspace>(*espace) : std::nullopt;
+        }
+    }
+    if (layout.Shows(Champ::OverrideHoraire)) {
+        if (const auto v = in.Bool(QStringLiteral("horaireOverride")))
+            valeurs.Override = *v;
+        if (const auto v = in.Number(QStringLiteral("horaireAnnuel")))
+            valeurs.HoraireAnnuel = *v;
+        if (const auto v = in.Text(QStringLiteral("justificatif")))
+            valeurs.Justificatif = *v;
+    }
+    if (layout.Page == TOVKORPageSaisie::Autre) {
+        if (const auto v = in.Bool(QStringLiteral("consBrute")))
+            valeurs.AutreBrute = *v;
+        // The fields of the column not chosen are disabled and hold 0.
+        if (valeurs.AutreBrute) {
+            if (const auto v = in.Double4(QStringLiteral("consEnergy")))
+                valeurs.AutreBrut = *v;
+            valeurs.AutreKwh = KORSaisie::EquivalentsKwh(valeurs.AutreBrut);
+        }
+        if (const auto v = in.Double4(QStringLiteral("consKwh")))
+            valeurs.AutreKwh = *v;
+    }
+    if (layout.Page == TOVKORPageSaisie::TARVO)
+        if (const auto v = in.Double4(QStringLiteral("consKwh")))
+            valeurs.TARVOKwh = *v;
+}
+
+void addMeasure(TOVKORProject& project, TOVKORSite& site, const Reader& in, TOVKORCourbeDisponibilite& courbes,
+                IVexaDialogs& dialogs)
+{
+    const auto mesureID = in.Int(QStringLiteral("mesureId"));
+    TOVKORMesureInfo* info = mesureID ? KORApp().Catalogue().FindMesureByID(*mesureID) : nullptr;
+    if (!info)
+        refuse(Texts::MesureInconnue.arg(site.No()).arg(mesureID ? QString::number(*mesureID) : QStringLiteral("?")));
+    const std::vector<TOVKORSite*> sites = KORBatimentGroupes::Receveurs(project, site, alsoTo(in));
+    KORSaisie::VerifierOfferte(*info, project, sites, courbes);
+    std::unique_ptr<TOVKORMesureImplantee> working = KORSaisie::CreateWorkingMesure(*info, project, site);
+    const TOVKORSaisieLayout layout = KORSaisie::LayoutSaisie(*info, project, sites);
+    TOVKORSaisieValeurs valeurs = KORSaisie::LoadInputs(layout, *working, false);
+    readInputs(layout, *info, in, valeurs);
+
+    // A refusal is shown through the dialogs, under the name of the measure concerned.
+    const QString caption = Texts::SaisieRefusee.arg(site.No()).arg(info->FID).arg(info->FNom);
+    if (!KORSaisie::CheckInputs(layout, valeurs, dialogs, caption))
+        refuse();
+    KORSaisie::ApplyInputs(layout, valeurs, *working);
+    KORSaisie::CreerMesures(project, sites, std::move(working), courbes);
+}
+
+void storeBonus(TOVKORSite& site, const Reader& in)
+{
+    const auto items = in.Array(QStringLiteral("bonusItems"));
+    if (!items)
+        return;
+    const TOVKORGrilleAppui& grille = KORApp().GetGrilleAppui(site.Nature());
+    QSet<std::int32_t> coches;
+    for (const QJsonValue& v : *items) {
+        if (!v.isDouble())
+            refuse(Texts::TypeAttendu.arg(QStringLiteral("bonusItems"), Texts::UnTableau));
+        const std::int32_t id = Reader::toInt(v.toDouble(), QStringLiteral("bonusItems"), Texts::UnTableau);
+        if (!grille.FGroups.FindItem(id))
+            refuse(Texts::ItemInconnu.arg(site.No()).arg(id));
+        coches.insert(id);
+    }
+    StoreBonus(site, grille, coches);
+}
+
+QJsonObject readInput(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(Texts::FichierIllisible.arg(path));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        refuse(Texts::JsonInvalide.arg(path, error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        refuse(Texts::JsonObjetAttendu.arg(path));
+    return document.object();
+}
+
+// The project that `input` describes, built as the user would build it (see the header).
+std::unique_ptr<TOVKORProject> buildProject(const QJsonObject& input, IVexaDialogs& dialogs)
+{
+    const Reader in(input);
+    const auto programme = in.Int(QStringLiteral("programme"));
+    if (!programme || *programme < 1 || *programme > 3)
+        refuse(Texts::ProgrammeInvalide);
+    const QJsonArray buildings = in.Array(QStringLiteral("buildings")).value_or(QJsonArray());
+    if (buildings.isEmpty())
+        refuse(Texts::AucunBatiment);
+
+    std::unique_ptr<TOVKORProject> project =
+        TOVKORProject::CreerNouveau(static_cast<TOVProgramme>(*programme), int(buildings.size()));
+    if (const auto v = in.Text(QStringLiteral("noDossier")))
+        project->SetNoDossier(*v);
+    for (int i = 0; i < buildings.size(); ++i)
+        fillBuilding(project->Site(i), Reader(objectAt(buildings, i, QStringLiteral("buildings"))));
+    // A refusal was shown through the dialogs; the console answers the confirmation Yes.
+    if (in.Bool(QStringLiteral("seal")).value_or(false) && PasserEtape2(*project, dialogs) != TEtape2Resultat::Scellee)
+        refuse();
+
+    TOVKORCourbeDisponibilite courbes(KORApp().DBConnection());
+    for (int i = 0; i < buildings.size(); ++i) {
+        const Reader building(objectAt(buildings, i, QStringLiteral("buildings")));
+        const QJsonArray measures = building.Array(QStringLiteral("measures")).value_or(QJsonArray());
+        for (int j = 0; j < measures.size(); ++j)
+            addMeasure(*project, project->Site(i), Reader(objectAt(measures, j, QStringLiteral("measures"))), courbes,
+                       dialogs);
+    }
+    // The bonus dialog opens only under the custom programme.
+    if (project->OVProg() == ProgrammeOE_SurM)
+        for (int i = 0; i < buildings.size(); ++i)
+            storeBonus(project->Site(i), Reader(objectAt(buildings, i, QStringLiteral("buildings"))));
+    if (const auto v = in.Bool(QStringLiteral("confirmedByUser")))
+        project->SetIsConfirmedByUser(*v);
+    return project;
+}
+
+} // namespace
+
+QJsonObject ReadComputeInput(const QString& path)
+{
+    return readInput(path);
+}
+
+std::unique_ptr<TOVKORProject> BuildComputeProject(const QJsonObject& input, IVexaDialogs& dialogs)
+{
+    return buildProject(input, dialogs);
+}
