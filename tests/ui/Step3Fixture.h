@@ -80,6 +80,10 @@ public:
     }
 
     TOVAppKOR& app() { return *m_app; }
+    // Ends the application object (another one may then start on the same catalogue).
+    void stopApp() { m_app.reset(); }
+    const QString& cataloguePath() const { return m_catalogue.path(); }
+    QString folder() const { return m_folder.path(); }
 
     // A sealed project of `programme` with `nbSites` complete existing all-electric buildings.
     std::unique_ptr<TOVKORProject> projet(TOVProgramme programme, int nbSites = 1)
