@@ -50,11 +50,11 @@ int TOVKORValidationObjectPointer::PictureFor(TOVKORValidationStateLevel value) 
             return KORValidationPicture::Aucun;
         return value == S::Message ? KORValidationPicture::Message : KORValidationPicture::Erreur;
     case TOVKORValidationObjectPointerType::PreValidation: {
-        // A pre-validation node shows the level of its rule, whatever its state.
+        // A pre-validation node shows the level of its rule, whatever its state: level 2 is a
+        // message; every other level shows the error picture, since each entry makes the project
+        // invalid and must stay visible for the user to correct.
         const int level = xPrevalItem ? xPrevalItem->ValidationInfo().FLevel : 0;
-        if (level == 1)
-            return KORValidationPicture::Erreur;
-        return level == 2 ? KORValidationPicture::Message : KORValidationPicture::Aucun;
+        return level == 2 ? KORValidationPicture::Message : KORValidationPicture::Erreur;
     }
     case TOVKORValidationObjectPointerType::Group:
         switch (value) {
@@ -254,10 +254,11 @@ int BuildValidationTree(TOVKORValidationTree& tree, TOVKORProject& project, cons
     }
 
     if (!options.KeepAllNodes) {
-        // Descendants come before their ancestors in this walk, so a deleted node never takes a
-        // node still to be visited with it.
+        // Only nodes with nothing failing beneath them go: whatever counts against validity stays
+        // in the tree. Descendants come before their ancestors in this walk, so a deleted node
+        // never takes a node still to be visited with it.
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            if ((*it)->ImageIndex == KORValidationPicture::Aucun)
+            if ((*it)->ImageIndex == KORValidationPicture::Aucun && (*it)->Data()->StateLevel() == S::Ok)
                 tree.Delete(**it);
     }
     if (options.ExpandAll)
