@@ -407,7 +407,7 @@ void loadGrille(TOVDatabase& db, TOVKORCatalogue& catalogue, TOVKORNature nature
             g->FID = groupeID;
             g->FNo = q.readText(QStringLiteral("GroupeNo"));
             g->FDescription = q.readText(QStringLiteral("GroupeDescription"));
-            g->FTypeAppui = q.readInt(QStringLiteral("GroupeTypeAppui"));
+            g->FTypeAppui = typeSectionAppuiDuCode(q.readInt(QStringLiteral("GroupeTypeAppui")));
             groupe = &grille.FGroups.Add(std::move(g));
         }
         auto item = std::make_unique<TOVKORAppuiGroupeItem>();

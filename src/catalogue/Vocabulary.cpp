@@ -292,3 +292,10 @@ TOVKORModeRegulation modeRegulationDuCode(std::int32_t code)
         return static_cast<TOVKORModeRegulation>(code);
     return TOVKORModeRegulation::Aucune;
 }
+
+TOVKORTypeSectionAppui typeSectionAppuiDuCode(std::int32_t code)
+{
+    if (code == 1 || code == 2)
+        return static_cast<TOVKORTypeSectionAppui>(code);
+    return TOVKORTypeSectionAppui::NonPrevue;
+}

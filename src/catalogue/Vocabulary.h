@@ -179,6 +179,15 @@ enum class TOVKORModeRegulation : std::uint8_t
 };
 TOVKORModeRegulation modeRegulationDuCode(std::int32_t code);
 
+// Kind of a section of a bonus grid (tblAppuiGroupe.TypeAppui); the value is the catalogue's code.
+enum class TOVKORTypeSectionAppui : std::uint8_t
+{
+    NonPrevue = 0,   // any other code: the section counts in no total
+    SansPlafond = 1, // section 1 of the grid: its bonus is not capped
+    Plafonnee = 2,   // sections 2 to 5: their bonus together is capped by AppuiMax
+};
+TOVKORTypeSectionAppui typeSectionAppuiDuCode(std::int32_t code);
+
 // Extra inputs that the measure editor shows for a measure (the TOption of a measure's input
 // description; the set of them is TOVKORMesureSaisieOptions).
 enum class TOVKORMesureSaisieOption : std::uint8_t

@@ -3,14 +3,12 @@
 #include "app/KORError.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/GainControl.h"
-#include "catalogue/MesureChoix.h"
 #include "catalogue/MesureInfo.h"
 #include "catalogue/ProgrammeInfo.h"
 #include "catalogue/Texts.h"
 #include "catalogue/VocationInfo.h"
 #include "model/Appui.h"
 #include "model/CalculMesure.h"
-#include "model/CourbeEconomie.h"
 #include "model/Logging.h"
 #include "model/MesureImplanteeList.h"
 #include "model/Project.h"
@@ -18,7 +16,6 @@
 #include "model/Texts.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 

@@ -364,7 +364,7 @@ TEST_F(LoadingRich, ActivityFlagsControlModesAndGrids)
     EXPECT_EQ(g20.FID, 20);
     EXPECT_EQ(g20.FNo, QStringLiteral("2"));
     EXPECT_EQ(g20.FDescription, QStringLiteral("Section 2"));
-    EXPECT_EQ(g20.FTypeAppui, 2);
+    EXPECT_EQ(g20.FTypeAppui, TOVKORTypeSectionAppui::Plafonnee);
     ASSERT_EQ(g20.FItems.Count(), 2);
     EXPECT_EQ(g20.FItems[0]->FID, 201); // items by number
     EXPECT_EQ(g20.FItems[0]->FAppui, 0.25);

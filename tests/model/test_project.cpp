@@ -478,7 +478,7 @@ TOVKORGrilleAppui grilleExemple()
     auto groupe = [&](int id, int type, std::initializer_list<std::pair<int, double>> items) {
         auto gr = std::make_unique<TOVKORAppuiGroupe>();
         gr->FID = id;
-        gr->FTypeAppui = type;
+        gr->FTypeAppui = typeSectionAppuiDuCode(type);
         for (auto [itemID, taux] : items) {
             auto it = std::make_unique<TOVKORAppuiGroupeItem>();
             it->FID = itemID;
