@@ -184,14 +184,15 @@ int BuildValidationTree(TOVKORValidationTree& tree, TOVKORProject& project, cons
     ClearValidations(project);
 
     // Mandatory conditions: the programme's threshold. A programme whose admissibility mode is
-    // neither 1 nor 2 has no threshold to reach here (the summary reports that mode itself).
+    // not provided has no threshold to reach here (the summary reports that mode itself).
     TOVKORValidationTreeNode& conditions = tree.AddGroupNode(nullptr, KORValidationTexts::ConditionsObligatoires, S::Ok,
                                                              TOVKORValidationGroup::RequiredConditions);
-    const std::uint8_t modeAdm = project.ProgrammeInfo().FProgModeAdm;
-    if ((modeAdm == 1 || modeAdm == 2) && !project.GetIsAdmissible())
+    const TOVKORModeAdmissibilite modeAdm = project.ProgrammeInfo().FProgModeAdm;
+    if (modeAdm != TOVKORModeAdmissibilite::NonPrevu && !project.GetIsAdmissible())
         tree.AddControlNode(&conditions,
-                            modeAdm == 1 ? KORValidationTexts::SeuilEconomie : KORValidationTexts::SeuilAppui, S::Error,
-                            nullptr, KORValidationControls::PageEtape2);
+                            modeAdm == TOVKORModeAdmissibilite::Kwh ? KORValidationTexts::SeuilEconomie
+                                                                    : KORValidationTexts::SeuilAppui,
+                            S::Error, nullptr, KORValidationControls::PageEtape2);
 
     TOVKORValidationTreeNode& donnees = tree.AddGroupNode(nullptr, KORValidationTexts::DonneesObligatoires, S::Ok,
                                                           TOVKORValidationGroup::RequiredField);
