@@ -127,8 +127,8 @@ bool TfrmDetailAppui::Load(TOVKORProject& xProj, TOVKORSite& xSite)
     m_site = &xSite;
     FMaxAppui = grille.FAppuiMax;
     m_filling = true;
-    fill(*grdLevel1, grille, 1, xSite);
-    fill(*grdLevel2, grille, 2, xSite);
+    fill(*grdLevel1, grille, TOVKORTypeSectionAppui::SansPlafond, xSite);
+    fill(*grdLevel2, grille, TOVKORTypeSectionAppui::Plafonnee, xSite);
     m_filling = false;
     computeTotals();
     if (QTreeWidgetItem* first = grdLevel1->topLevelItemCount() ? grdLevel1->topLevelItem(0) : nullptr;
@@ -137,7 +137,8 @@ bool TfrmDetailAppui::Load(TOVKORProject& xProj, TOVKORSite& xSite)
     return true;
 }
 
-void TfrmDetailAppui::fill(QTreeWidget& grid, const TOVKORGrilleAppui& grille, int kind, const TOVKORSite& site)
+void TfrmDetailAppui::fill(QTreeWidget& grid, const TOVKORGrilleAppui& grille, TOVKORTypeSectionAppui kind,
+                           const TOVKORSite& site)
 {
     grid.clear();
     for (const auto& groupe : grille.FGroups) {

@@ -5,6 +5,8 @@
 // are the model's (ComputeBonus) and are recomputed at each tick; the ticks and the bonus are
 // written into the building (StoreBonus) when the dialog closes, however it closes. F1 on an item
 // opens that item's help page. The dialog borrows the project and the building while it is open.
+#include "catalogue/Vocabulary.h"
+
 #include <QDialog>
 #include <QSet>
 #include <cstdint>
@@ -49,7 +51,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void fill(QTreeWidget& grid, const TOVKORGrilleAppui& grille, int kind, const TOVKORSite& site);
+    void fill(QTreeWidget& grid, const TOVKORGrilleAppui& grille, TOVKORTypeSectionAppui kind, const TOVKORSite& site);
     void computeTotals();
 
     QTreeWidget* grdLevel1 = nullptr;
