@@ -10,9 +10,9 @@
 #include "cli/CliCommand.h"
 #include "model/BatimentGroupe.h"
 #include "model/Bonus.h"
+#include "model/EnregistrementMesure.h"
 #include "model/Etape2.h"
 #include "model/MesureImplantee.h"
-#include "model/MesureImplanteeList.h"
 #include "model/MesureSaisieRules.h"
 #include "model/Project.h"
 #include "model/Site.h"
@@ -316,6 +316,7 @@ void addMeasure(TOVKORProject& project, TOVKORSite& site, const Reader& in, TOVK
     if (!info)
         refuse(Texts::MesureInconnue.arg(site.No()).arg(mesureID ? QString::number(*mesureID) : QStringLiteral("?")));
     const std::vector<TOVKORSite*> sites = KORBatimentGroupes::Receveurs(project, site, alsoTo(in));
+    // A measure that a receiving building cannot take is refused before its inputs are looked at.
     KORSaisie::VerifierOfferte(*info, project, sites, courbes);
     std::unique_ptr<TOVKORMesureImplantee> working = KORSaisie::CreateWorkingMesure(*info, project, site);
     const TOVKORSaisieLayout layout = KORSaisie::LayoutSaisie(*info, project, sites);
@@ -327,7 +328,9 @@ void addMeasure(TOVKORProject& project, TOVKORSite& site, const Reader& in, TOVK
     if (!KORSaisie::CheckInputs(layout, valeurs, dialogs, caption))
         refuse();
     KORSaisie::ApplyInputs(layout, valeurs, *working);
-    KORSaisie::CreerMesures(project, sites, std::move(working), courbes);
+    // A failed calculation was shown through the dialogs and leaves no measure behind.
+    if (!KORSaisie::AjouterMesures(project, sites, std::move(working), dialogs))
+        refuse();
 }
 
 void storeBonus(TOVKORSite& site, const Reader& in)

@@ -329,12 +329,19 @@ void TfrmAjoutMesure::buildWindow()
     root->addLayout(bar);
 }
 
-QWidget* TfrmAjoutMesure::buildBuildingPage()
+QWidget* TfrmAjoutMesure::newPage(const QString& objectName, QVBoxLayout*& layout)
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tsSelBatiment"));
-    auto* layout = new QVBoxLayout(page);
+    page->setObjectName(objectName);
+    layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 4, 0, 0);
+    return page;
+}
+
+QWidget* TfrmAjoutMesure::buildBuildingPage()
+{
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = newPage(QStringLiteral("tsSelBatiment"), layout);
 
     rbBatimentUnique = new QRadioButton(T::BatimentUnique, page);
     rbBatimentUnique->setObjectName(QStringLiteral("rbBatimentUnique"));
@@ -392,10 +399,8 @@ QWidget* TfrmAjoutMesure::buildBuildingPage()
 
 QWidget* TfrmAjoutMesure::buildSelectionPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tsSelMesure"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 4, 0, 0);
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = newPage(QStringLiteral("tsSelMesure"), layout);
     auto* scroll = new QScrollArea(page);
     scroll->setObjectName(QStringLiteral("sbSelMesure"));
     scroll->setWidgetResizable(true);
