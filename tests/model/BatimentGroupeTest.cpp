@@ -192,8 +192,8 @@ TEST_F(BatimentGroupe, AGroupReceivesNothingWhenOneBuildingsCalculationFails)
                                            KORSaisie::CreateWorkingMesure(info, *env().projet, *site(1)),
                                            *env().dialogs));
     ASSERT_EQ(env().dialogs->Count(), 1);
-    EXPECT_TRUE(env().dialogs->Last().Text.startsWith(QStringLiteral("Le résultat dépasse la capacité")))
-        << env().dialogs->Last().Text.toStdString();
+    EXPECT_EQ(env().dialogs->Last().Text, QStringLiteral("Le calcul de la mesure « Grande aire » donne un résultat qui "
+                                                         "dépasse la capacité d’un entier de 32 bits."));
     EXPECT_EQ(site(1)->MesureImplantee().Count(), 1);
     EXPECT_TRUE(site(5)->MesureImplantee().IsEmpty());
     EXPECT_TRUE(site(3)->MesureImplantee().IsEmpty());
