@@ -276,8 +276,7 @@ void TOVdxEditNumber::SetValue(double x)
 void TOVdxEditNumber::SetDecimals(int decimals)
 {
     m_rules.Decimals = decimals < 0 ? 0 : decimals;
-    if (!IsEmpty())
-        SetValue(Value());
+    reshow();
 }
 
 void TOVdxEditNumber::SetMinValue(double value)
@@ -296,9 +295,7 @@ void TOVdxEditNumber::SetRange(double minValue, double maxValue, int decimals)
 {
     m_rules.MinValue = minValue;
     m_rules.MaxValue = maxValue;
-    m_rules.Decimals = decimals < 0 ? 0 : decimals;
-    if (!IsEmpty())
-        SetValue(Value());
+    SetDecimals(decimals);
 }
 
 void TOVdxEditNumber::SetPositiveOnly(bool on)
@@ -310,6 +307,11 @@ void TOVdxEditNumber::SetPositiveOnly(bool on)
 void TOVdxEditNumber::SetFormatValue(bool on)
 {
     m_rules.FormatValue = on;
+    reshow();
+}
+
+void TOVdxEditNumber::reshow()
+{
     if (!IsEmpty())
         SetValue(Value());
 }

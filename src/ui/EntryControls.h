@@ -136,6 +136,9 @@ protected:
     void leaveField() override;
 
 private:
+    // Shows the value read again (bounded, rounded, in the display format); an empty field stays so.
+    void reshow();
+    // Shows the nearest bound when the number shown lies beyond the bounds.
     void rebound();
 
     TOVNumberFieldRules m_rules;

@@ -338,6 +338,16 @@ QWidget* TfrmAjoutMesure::newPage(const QString& objectName, QVBoxLayout*& layou
     return page;
 }
 
+QScrollArea* TfrmAjoutMesure::newScrollArea(QWidget* page, QVBoxLayout* pageLayout, const QString& objectName)
+{
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(objectName);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    pageLayout->addWidget(scroll);
+    return scroll;
+}
+
 QWidget* TfrmAjoutMesure::buildBuildingPage()
 {
     QVBoxLayout* layout = nullptr;
@@ -401,10 +411,7 @@ QWidget* TfrmAjoutMesure::buildSelectionPage()
 {
     QVBoxLayout* layout = nullptr;
     QWidget* page = newPage(QStringLiteral("tsSelMesure"), layout);
-    auto* scroll = new QScrollArea(page);
-    scroll->setObjectName(QStringLiteral("sbSelMesure"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea* scroll = newScrollArea(page, layout, QStringLiteral("sbSelMesure"));
     m_buttonHost = new QWidget(scroll);
     m_buttonHost->setObjectName(QStringLiteral("lcSelMesure"));
     m_buttonGrid = new QGridLayout(m_buttonHost);
@@ -412,7 +419,6 @@ QWidget* TfrmAjoutMesure::buildSelectionPage()
     m_buttonGrid->setHorizontalSpacing(16);
     m_buttonGrid->setVerticalSpacing(10);
     scroll->setWidget(m_buttonHost);
-    layout->addWidget(scroll);
     return page;
 }
 

@@ -38,6 +38,7 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+class QScrollArea;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TBatimentGroupInfo;
@@ -96,6 +97,8 @@ private:
     void buildWindow();
     // A page of the wizard named `objectName`, laid out top to bottom in `layout`.
     QWidget* newPage(const QString& objectName, QVBoxLayout*& layout);
+    // A frameless scroll area named `objectName` filling `page`, for a content taller than the page.
+    QScrollArea* newScrollArea(QWidget* page, QVBoxLayout* pageLayout, const QString& objectName);
     QWidget* buildBuildingPage();
     QWidget* buildSelectionPage();
     QWidget* buildStandardPage();

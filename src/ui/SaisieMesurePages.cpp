@@ -104,17 +104,13 @@ QWidget* TfrmAjoutMesure::buildStandardPage()
 {
     QVBoxLayout* pageLayout = nullptr;
     QWidget* page = newPage(QStringLiteral("tsEditMesureStd"), pageLayout);
-    auto* scroll = new QScrollArea(page);
-    scroll->setObjectName(QStringLiteral("sbEditMesureStd"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea* scroll = newScrollArea(page, pageLayout, QStringLiteral("sbEditMesureStd"));
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("lcEditMesureStd"));
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 4, 0);
     layout->setSpacing(4);
     scroll->setWidget(content);
-    pageLayout->addWidget(scroll);
 
     lblNomMesure = new QLabel(content);
     lblNomMesure->setObjectName(QStringLiteral("lblNomMesure"));

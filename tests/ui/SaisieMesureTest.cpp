@@ -25,6 +25,14 @@ bool descendreAEclairage(QWidget& dlg)
         dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")});
 }
 
+// The editor opened to add a measure to the project's only building, at the lighting measures.
+bool ouvrirAuxMesuresEclairage(TfrmAjoutMesure& dlg, TOVKORProject& projet)
+{
+    dlg.PreparerAjout(projet);
+    dlg.show();
+    return descendreAEclairage(dlg);
+}
+
 } // namespace
 
 TEST(SaisieMesure, AddsAMeasureToOneBuildingByClickingDownTheCategories)
@@ -70,9 +78,7 @@ TEST(SaisieMesure, SingleEntryLevelsArePassedThroughComingBack)
     SaisieEnv env;
     env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 1200.0);
     TfrmAjoutMesure dlg;
-    dlg.PreparerAjout(*env.projet);
-    dlg.show();
-    ASSERT_TRUE(descendreAEclairage(dlg));
+    ASSERT_TRUE(ouvrirAuxMesuresEclairage(dlg, *env.projet));
     ASSERT_TRUE(action(dlg, "actMovePrevious")->isEnabled());
 
     // "Précédent" skips Éclairage, which holds one entry, and lands on the top level.
@@ -220,9 +226,7 @@ TEST(SaisieMesure, TerminerListsTheRefusedInputsAndFocusesTheFirst)
     SaisieEnv env;
     env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 1200.0);
     TfrmAjoutMesure dlg;
-    dlg.PreparerAjout(*env.projet);
-    dlg.show();
-    ASSERT_TRUE(descendreAEclairage(dlg));
+    ASSERT_TRUE(ouvrirAuxMesuresEclairage(dlg, *env.projet));
     cliquer(dlg, QStringLiteral("Luminaires DEL"));
     dlg.findChild<QCheckBox*>(QStringLiteral("chkOverride"))->click();
     saisir(dlg, "edOverrideNbHeure", QStringLiteral("0"));
@@ -248,9 +252,7 @@ TEST(SaisieMesure, HoursAbove8760ShowTheWarningButtonWhichSetsTheLimit)
     SaisieEnv env;
     env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 1200.0);
     TfrmAjoutMesure dlg;
-    dlg.PreparerAjout(*env.projet);
-    dlg.show();
-    ASSERT_TRUE(descendreAEclairage(dlg));
+    ASSERT_TRUE(ouvrirAuxMesuresEclairage(dlg, *env.projet));
     cliquer(dlg, QStringLiteral("Luminaires DEL"));
     dlg.findChild<QCheckBox*>(QStringLiteral("chkOverride"))->click();
     auto* avertissement = dlg.findChild<QWidget*>(QStringLiteral("btnOverrideAvertissement"));
