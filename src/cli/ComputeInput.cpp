@@ -74,14 +74,22 @@ public:
 
     bool Has(const QString& key) const { return m_object.contains(key) && !m_object.value(key).isNull(); }
 
-    std::optional<double> Number(const QString& key) const
+    // The value of a key that is present, refused unless `isOfType`; `expected` names the type.
+    std::optional<QJsonValue> Typed(const QString& key, bool (QJsonValue::*isOfType)() const,
+                                    const QString& expected) const
     {
         if (!Has(key))
             return std::nullopt;
         const QJsonValue v = m_object.value(key);
-        if (!v.isDouble())
-            refuse(Texts::TypeAttendu.arg(key, Texts::UnNombre));
-        return v.toDouble();
+        if (!(v.*isOfType)())
+            refuse(Texts::TypeAttendu.arg(key, expected));
+        return v;
+    }
+
+    std::optional<double> Number(const QString& key) const
+    {
+        const auto v = Typed(key, &QJsonValue::isDouble, Texts::UnNombre);
+        return v ? std::optional<double>(v->toDouble()) : std::nullopt;
     }
 
     std::optional<std::int32_t> Int(const QString& key) const
@@ -94,32 +102,20 @@ public:
 
     std::optional<bool> Bool(const QString& key) const
     {
-        if (!Has(key))
-            return std::nullopt;
-        const QJsonValue v = m_object.value(key);
-        if (!v.isBool())
-            refuse(Texts::TypeAttendu.arg(key, Texts::UnBooleen));
-        return v.toBool();
+        const auto v = Typed(key, &QJsonValue::isBool, Texts::UnBooleen);
+        return v ? std::optional<bool>(v->toBool()) : std::nullopt;
     }
 
     std::optional<QString> Text(const QString& key) const
     {
-        if (!Has(key))
-            return std::nullopt;
-        const QJsonValue v = m_object.value(key);
-        if (!v.isString())
-            refuse(Texts::TypeAttendu.arg(key, Texts::UnTexte));
-        return v.toString();
+        const auto v = Typed(key, &QJsonValue::isString, Texts::UnTexte);
+        return v ? std::optional<QString>(v->toString()) : std::nullopt;
     }
 
     std::optional<QJsonArray> Array(const QString& key) const
     {
-        if (!Has(key))
-            return std::nullopt;
-        const QJsonValue v = m_object.value(key);
-        if (!v.isArray())
-            refuse(Texts::TypeAttendu.arg(key, Texts::UnTableau));
-        return v.toArray();
+        const auto v = Typed(key, &QJsonValue::isArray, Texts::UnTableau);
+        return v ? std::optional<QJsonArray>(v->toArray()) : std::nullopt;
     }
 
     std::optional<std::array<std::int32_t, 4>> Int4(const QString& key) const
