@@ -7,8 +7,8 @@
 #include "catalogue/MesureSaisieCaptions.h"
 #include "model/MesureImplantee.h"
 #include "model/Project.h"
-#include "ui/SaisieMesure.h"
 #include "ui/EntryControls.h"
+#include "ui/SaisieMesure.h"
 #include "ui/SaisieMesureTexts.h"
 
 #include <QBoxLayout>

@@ -181,8 +181,8 @@ TEST_F(BatimentGroupe, AGroupReceivesNothingWhenOneBuildingsCalculationFails)
     TOVKORMesureInfo& info = env().mesure(GrandeAire);
     std::vector<TOVKORMesureImplantee*> seule;
     ASSERT_TRUE(KORSaisie::AjouterMesures(*env().projet, sites({1}),
-                                          KORSaisie::CreateWorkingMesure(info, *env().projet, *site(1)),
-                                          *env().dialogs, &seule));
+                                          KORSaisie::CreateWorkingMesure(info, *env().projet, *site(1)), *env().dialogs,
+                                          &seule));
     ASSERT_EQ(seule.size(), 1u);
     const std::int32_t dernNo = env().projet->DernNoMesure();
 

@@ -2,12 +2,11 @@
 // Autre" conversion, and the area each receiving building's measure is computed with.
 #include "model/MesureSaisieRules.h"
 
-#include "model/EnregistrementMesure.h"
-
 #include "ValidationFixture.h"
 #include "catalogue/CourbeDisponibilite.h"
 #include "catalogue/GainControl.h"
 #include "catalogue/MesureChoix.h"
+#include "model/EnregistrementMesure.h"
 
 #include <gtest/gtest.h>
 
@@ -282,11 +281,11 @@ TEST_P(AireParBatiment, OneMeasurePerBuildingWithConsecutiveNumbersAndItsOwnClam
     EXPECT_EQ(project->DernNoMesure(), 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminer, AireParBatiment,
-                         ::testing::Values(CreationCase{
-                                               "capped_by_max_and_building", SuperficieMax900, {500, 800, 900}},
-                                           CreationCase{"no_limit_no_clamp", Isolation, {1000, 1000, 1000}}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Terminer, AireParBatiment,
+    ::testing::Values(CreationCase{"capped_by_max_and_building", SuperficieMax900, {500, 800, 900}},
+                      CreationCase{"no_limit_no_clamp", Isolation, {1000, 1000, 1000}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MesureSaisieRules, AvailabilityFollowsTheCatalogue)
 {
@@ -297,4 +296,3 @@ TEST(MesureSaisieRules, AvailabilityFollowsTheCatalogue)
     fx.mesure(Isolation).SetClasseAppui(2, TOVKORNature::BatimentExistant, 0);
     EXPECT_FALSE(KORSaisie::EstOfferte(fx.mesure(Isolation), *project, project->Site(0), courbes));
 }
-
