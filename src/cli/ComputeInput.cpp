@@ -10,9 +10,9 @@
 #include "cli/CliCommand.h"
 #include "model/BatimentGroupe.h"
 #include "model/Bonus.h"
+#include "model/EnregistrementMesure.h"
 #include "model/Etape2.h"
 #include "model/MesureImplantee.h"
-#include "model/MesureImplanteeList.h"
 #include "model/MesureSaisieRules.h"
 #include "model/Project.h"
 #include "model/Site.h"
@@ -74,14 +74,22 @@ public:
 
     bool Has(const QString& key) const { return m_object.contains(key) && !m_object.value(key).isNull(); }
 
-    std::optional<double> Number(const QString& key) const
+    // The value of a key that is present, refused unless `isOfType`; `expected` names the type.
+    std::optional<QJsonValue> Typed(const QString& key, bool (QJsonValue::*isOfType)() const,
+                                    const QString& expected) const
     {
         if (!Has(key))
             return std::nullopt;
         const QJsonValue v = m_object.value(key);
-        if (!v.isDouble())
-            refuse(Texts::TypeAttendu.arg(key, Texts::UnNombre));
-        return v.toDouble();
+        if (!(v.*isOfType)())
+            refuse(Texts::TypeAttendu.arg(key, expected));
+        return v;
+    }
+
+    std::optional<double> Number(const QString& key) const
+    {
+        const auto v = Typed(key, &QJsonValue::isDouble, Texts::UnNombre);
+        return v ? std::optional<double>(v->toDouble()) : std::nullopt;
     }
 
     std::optional<std::int32_t> Int(const QString& key) const
@@ -94,32 +102,20 @@ public:
 
     std::optional<bool> Bool(const QString& key) const
     {
-        if (!Has(key))
-            return std::nullopt;
-        const QJsonValue v = m_object.value(key);
-        if (!v.isBool())
-            refuse(Texts::TypeAttendu.arg(key, Texts::UnBooleen));
-        return v.toBool();
+        const auto v = Typed(key, &QJsonValue::isBool, Texts::UnBooleen);
+        return v ? std::optional<bool>(v->toBool()) : std::nullopt;
     }
 
     std::optional<QString> Text(const QString& key) const
     {
-        if (!Has(key))
-            return std::nullopt;
-        const QJsonValue v = m_object.value(key);
-        if (!v.isString())
-            refuse(Texts::TypeAttendu.arg(key, Texts::UnTexte));
-        return v.toString();
+        const auto v = Typed(key, &QJsonValue::isString, Texts::UnTexte);
+        return v ? std::optional<QString>(v->toString()) : std::nullopt;
     }
 
     std::optional<QJsonArray> Array(const QString& key) const
     {
-        if (!Has(key))
-            return std::nullopt;
-        const QJsonValue v = m_object.value(key);
-        if (!v.isArray())
-            refuse(Texts::TypeAttendu.arg(key, Texts::UnTableau));
-        return v.toArray();
+        const auto v = Typed(key, &QJsonValue::isArray, Texts::UnTableau);
+        return v ? std::optional<QJsonArray>(v->toArray()) : std::nullopt;
     }
 
     std::optional<std::array<std::int32_t, 4>> Int4(const QString& key) const
@@ -316,6 +312,7 @@ void addMeasure(TOVKORProject& project, TOVKORSite& site, const Reader& in, TOVK
     if (!info)
         refuse(Texts::MesureInconnue.arg(site.No()).arg(mesureID ? QString::number(*mesureID) : QStringLiteral("?")));
     const std::vector<TOVKORSite*> sites = KORBatimentGroupes::Receveurs(project, site, alsoTo(in));
+    // A measure that a receiving building cannot take is refused before its inputs are looked at.
     KORSaisie::VerifierOfferte(*info, project, sites, courbes);
     std::unique_ptr<TOVKORMesureImplantee> working = KORSaisie::CreateWorkingMesure(*info, project, site);
     const TOVKORSaisieLayout layout = KORSaisie::LayoutSaisie(*info, project, sites);
@@ -327,7 +324,9 @@ void addMeasure(TOVKORProject& project, TOVKORSite& site, const Reader& in, TOVK
     if (!KORSaisie::CheckInputs(layout, valeurs, dialogs, caption))
         refuse();
     KORSaisie::ApplyInputs(layout, valeurs, *working);
-    KORSaisie::CreerMesures(project, sites, std::move(working), courbes);
+    // A failed calculation was shown through the dialogs and leaves no measure behind.
+    if (!KORSaisie::AjouterMesures(project, sites, std::move(working), dialogs))
+        refuse();
 }
 
 void storeBonus(TOVKORSite& site, const Reader& in)

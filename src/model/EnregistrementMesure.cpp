@@ -51,7 +51,7 @@ bool AjouterMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& site
         project.SetDernNoMesure(dernierNumero);
     };
     try {
-        if (sites.empty() || !sites.front())
+        if (sites.empty() || std::find(sites.begin(), sites.end(), nullptr) != sites.end())
             throw EKORError(KORModelTexts::MesureSansBatiment);
         if (!mesure || !mesure->MesureInfo())
             throw EKORError(KORModelTexts::MesureSansCatalogue);

@@ -1,5 +1,6 @@
 #pragma once
-// What "Terminer" of the measure editor writes into the project, all or nothing: the creation of
+// What "Terminer" of the measure editor (and each measure of kor-cli's input) writes into the
+// project, all or nothing: the creation of
 // one measure per receiving building (consecutive numbers, each building's clamped area, each
 // measure computed once) and the change of an existing measure's inputs. When a calculation fails,
 // or a building cannot receive the measure, the project is left exactly as it was (no measure

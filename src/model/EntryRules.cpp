@@ -159,6 +159,11 @@ QString TextOnLeaving(const QString& text, const TOVNumberFieldRules& rules, con
 {
     if (text.trimmed().isEmpty())
         return rules.Required ? QString() : DisplayText(std::max(rules.EffectiveMin(), 0.0), rules, locale);
+    if (rules.KeepBeyondBounds) {
+        const std::optional<double> typed = ParseNumber(text, locale);
+        if (typed && Bound(*typed, rules) != *typed)
+            return DisplayText(*typed, rules, locale);
+    }
     return DisplayText(ReadValue(text, rules, locale), rules, locale);
 }
 

@@ -36,6 +36,9 @@ struct TOVNumberFieldRules
     bool PositiveOnly = false;
     bool FormatValue = true;
     bool Required = false;
+    // A number typed beyond the bounds stays shown when the field is left (its page warns about it);
+    // the value read is bounded all the same.
+    bool KeepBeyondBounds = false;
 
     // MinValue, raised to 0 when PositiveOnly.
     double EffectiveMin() const;
@@ -69,7 +72,8 @@ double ReadValue(const QString& text, const TOVNumberFieldRules& rules, const QL
 QString DisplayText(double value, const TOVNumberFieldRules& rules, const QLocale& locale = QLocale());
 // The text shown when the user leaves a field whose text changed: an empty required field stays empty
 // (so that the checks list it); another empty field shows the larger of the effective minimum and 0;
-// otherwise the value read, shown again.
+// a number beyond the bounds of a field that keeps it, that number rounded; otherwise the value read,
+// shown again.
 QString TextOnLeaving(const QString& text, const TOVNumberFieldRules& rules, const QLocale& locale = QLocale());
 
 // The verdict on one typed printable character, the field holding `text` with the selection

@@ -10,7 +10,6 @@
 #include "catalogue/MesureSaisieCaptions.h"
 #include "catalogue/ProgrammeInfo.h"
 #include "model/MesureImplantee.h"
-#include "model/MesureImplanteeList.h"
 #include "model/Project.h"
 #include "model/Site.h"
 #include "model/Texts.h"
@@ -646,58 +645,6 @@ void VerifierOfferte(const TOVKORMesureInfo& mesure, const TOVKORProject& projec
     for (const TOVKORSite* site : sites)
         if (site && !EstOfferte(mesure, project, *site, courbes))
             throw EKORError(KORModelTexts::MesureNonOfferte.arg(mesure.FNom, site->GetNoEtNom().trimmed()));
-}
-
-std::vector<TOVKORMesureImplantee*> CreerMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& sites,
-                                                 std::unique_ptr<TOVKORMesureImplantee> mesure,
-                                                 TOVKORCourbeDisponibilite& courbes)
-{
-    if (sites.empty() || std::find(sites.begin(), sites.end(), nullptr) != sites.end())
-        throw EKORError(KORModelTexts::MesureSansBatiment);
-    if (!mesure || !mesure->MesureInfo())
-        throw EKORError(KORModelTexts::MesureSansCatalogue);
-    const TOVKORMesureInfo& info = *mesure->MesureInfo();
-    VerifierOfferte(info, project, sites, courbes);
-    const bool limite = LimiteSuperficie(info);
-    const bool superficie = info.FSaisiInfo.FTypeSaisie == TS::SuperficieGenerique_m2;
-
-    const std::int32_t dernNo = project.DernNoMesure();
-    std::vector<TOVKORMesureImplantee*> created;
-    try {
-        mesure->AssignerNoSequentiel(project.GetProchainNoMesure());
-        TOVKORMesureImplantee& premiere = sites.front()->MesureImplantee().Ajouter(std::move(mesure));
-        created.push_back(&premiere);
-        const double valeur = premiere.SaisiValeur();
-        if (limite) {
-            if (superficie)
-                premiere.SetSaisiValeur(std::min(premiere.SaisiValeur(), AireLimite(info, *sites.front())));
-            premiere.UpdateEconomie(project);
-        }
-        for (std::size_t i = 1; i < sites.size(); ++i) {
-            TOVKORSite& site = *sites[i];
-            TOVKORMesureImplantee& copie =
-                site.MesureImplantee().Ajouter(premiere.Duplicate(project.GetProchainNoMesure()));
-            created.push_back(&copie);
-            copie.SetSaisiValeur(valeur);
-            if (limite && superficie)
-                copie.SetSaisiValeur(std::min(valeur, AireLimite(info, site)));
-            copie.UpdateEconomie(project);
-        }
-    } catch (...) {
-        // Take back what this call added, so that the project is as it was.
-        for (TOVKORMesureImplantee* m : created)
-            m->Liste()->Remove(m->ID());
-        project.SetDernNoMesure(dernNo);
-        throw;
-    }
-    return created;
-}
-
-std::vector<TOVKORMesureImplantee*> CreerMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& sites,
-                                                 std::unique_ptr<TOVKORMesureImplantee> mesure)
-{
-    TOVKORCourbeDisponibilite courbes(KORApp().DBConnection());
-    return CreerMesures(project, sites, std::move(mesure), courbes);
 }
 
 } // namespace KORSaisie

@@ -3,9 +3,10 @@
 // shows for its receiving buildings and programme (LayoutSaisie) with their bounds and lists, the
 // copy of a measure into the inputs (LoadInputs), the check made at "Terminer" (CheckInputs, with
 // its bullet lines), the copy of the inputs into the measure (ApplyInputs), the gross-to-kWh
-// conversion of a "Mesure Autre", and the creation of one measure per receiving building with
-// consecutive numbers and each building's clamped area (CreerMesures). The editor dialog and
-// kor-cli both call these. Nothing here owns catalogue objects or buildings.
+// conversion of a "Mesure Autre", each building's area limit and whether a measure is offered to
+// every receiving building (VerifierOfferte). The editor dialog and kor-cli both call these (and
+// add the measure through model/EnregistrementMesure). Nothing here owns catalogue objects or
+// buildings.
 #include "catalogue/Vocabulary.h"
 
 #include <QString>
@@ -217,18 +218,5 @@ std::unique_ptr<TOVKORMesureImplantee> CreateWorkingMesure(TOVKORMesureInfo& mes
 // every receiving building (a copy must never land where the measure is not available).
 void VerifierOfferte(const TOVKORMesureInfo& mesure, const TOVKORProject& project,
                      const std::vector<TOVKORSite*>& sites, TOVKORCourbeDisponibilite& courbes);
-
-// "Terminer" in add mode, after ApplyInputs into `mesure`: checks that the measure is offered for
-// every receiving building, numbers it, hands it to the first building, clamps a generic area to
-// that building's limit and recomputes, then gives each further building a duplicate with the next
-// number, the entered value, its own clamped area and its own calculation. Returns the measures
-// created, the first one first. All or nothing: on a refusal or a failed calculation the error
-// propagates and the project holds no new measure and keeps its measure counter.
-std::vector<TOVKORMesureImplantee*> CreerMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& sites,
-                                                 std::unique_ptr<TOVKORMesureImplantee> mesure,
-                                                 TOVKORCourbeDisponibilite& courbes);
-// The same with the curves of the application object's catalogue.
-std::vector<TOVKORMesureImplantee*> CreerMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& sites,
-                                                 std::unique_ptr<TOVKORMesureImplantee> mesure);
 
 } // namespace KORSaisie

@@ -43,6 +43,40 @@ QColor inactiveCaptionText(const QWidget* w)
     return w->palette().color(QPalette::Disabled, QPalette::WindowText);
 }
 
+void setOption(TOVControlOptions& options, TOVControlOption option, bool on)
+{
+    if (on)
+        options.insert(option);
+    else
+        options.erase(option);
+}
+
+// Hides the widget under an option that hides it and shows it again after; false while hidden.
+// Only undoes what the option did: a widget the page hid stays hidden.
+bool showByOption(QWidget* widget, TOVControlOption option, bool& hiddenByOption)
+{
+    if (!TOVEntryRules::OptionShows(option)) {
+        hiddenByOption = true;
+        widget->hide();
+        return false;
+    }
+    if (hiddenByOption) {
+        hiddenByOption = false;
+        widget->show();
+    }
+    return true;
+}
+
+// Disables the widget under the not-used option; a widget the page disabled stays disabled.
+void enableByOption(QWidget* widget, TOVControlOption option, bool& disabledByOption)
+{
+    const bool notUsed = option == TOVControlOption::coNotUsed;
+    if (notUsed == disabledByOption)
+        return;
+    disabledByOption = notUsed;
+    widget->setEnabled(!notUsed);
+}
+
 } // namespace
 
 // --- TOVLabel --------------------------------------------------------------------------------------
@@ -57,10 +91,7 @@ void TOVLabel::SetControlOptions(const TOVControlOptions& options)
 
 void TOVLabel::SetControlOption(TOVControlOption option, bool on)
 {
-    if (on)
-        FControlOptions.insert(option);
-    else
-        FControlOptions.erase(option);
+    setOption(FControlOptions, option, on);
     applyOption();
 }
 
@@ -81,15 +112,8 @@ void TOVLabel::SetSignalColor(const QColor& color)
 void TOVLabel::applyOption()
 {
     const TOVControlOption option = TOVEntryRules::OptionInForce(FControlOptions);
-    if (!TOVEntryRules::OptionShows(option)) {
-        m_hiddenByOption = true;
-        hide();
+    if (!showByOption(this, option, m_hiddenByOption))
         return;
-    }
-    if (m_hiddenByOption) {
-        m_hiddenByOption = false;
-        show();
-    }
     QPalette p = QApplication::palette(this);
     switch (option) {
     case TOVControlOption::coFreezed:
@@ -107,17 +131,8 @@ void TOVLabel::applyOption()
             p.setColor(QPalette::WindowText, FSignalColor);
         break;
     }
-    setDisabledByOption(option == TOVControlOption::coNotUsed);
+    enableByOption(this, option, m_disabledByOption);
     setPalette(p);
-}
-
-void TOVLabel::setDisabledByOption(bool disabled)
-{
-    // Only undoes what the option did: a label the page disabled stays disabled.
-    if (disabled == m_disabledByOption)
-        return;
-    m_disabledByOption = disabled;
-    setEnabled(!disabled);
 }
 
 // --- TOVdxEdit -------------------------------------------------------------------------------------
@@ -136,10 +151,7 @@ void TOVdxEdit::SetControlOptions(const TOVControlOptions& options)
 
 void TOVdxEdit::SetControlOption(TOVControlOption option, bool on)
 {
-    if (on)
-        FControlOptions.insert(option);
-    else
-        FControlOptions.erase(option);
+    setOption(FControlOptions, option, on);
     applyOption();
 }
 
@@ -199,15 +211,8 @@ void TOVdxEdit::focusOutEvent(QFocusEvent* event)
 void TOVdxEdit::applyOption()
 {
     const TOVControlOption option = OptionInForce();
-    if (!TOVEntryRules::OptionShows(option)) {
-        m_hiddenByOption = true;
-        hide();
+    if (!showByOption(this, option, m_hiddenByOption))
         return;
-    }
-    if (m_hiddenByOption) {
-        m_hiddenByOption = false;
-        show();
-    }
     QPalette p = QApplication::palette(this);
     switch (option) {
     case TOVControlOption::coFreezed:
@@ -225,12 +230,7 @@ void TOVdxEdit::applyOption()
         break;
     }
     setPalette(p);
-    // Only undoes what the option did: a field the page disabled stays disabled.
-    const bool notUsed = option == TOVControlOption::coNotUsed;
-    if (notUsed != m_disabledByOption) {
-        m_disabledByOption = notUsed;
-        setEnabled(!notUsed);
-    }
+    enableByOption(this, option, m_disabledByOption);
     setReadOnly(!TOVEntryRules::OptionEditable(option));
     setFrame(option == TOVControlOption::coNormal);
 }
@@ -276,8 +276,7 @@ void TOVdxEditNumber::SetValue(double x)
 void TOVdxEditNumber::SetDecimals(int decimals)
 {
     m_rules.Decimals = decimals < 0 ? 0 : decimals;
-    if (!IsEmpty())
-        SetValue(Value());
+    reshow();
 }
 
 void TOVdxEditNumber::SetMinValue(double value)
@@ -292,6 +291,13 @@ void TOVdxEditNumber::SetMaxValue(double value)
     rebound();
 }
 
+void TOVdxEditNumber::SetRange(double minValue, double maxValue, int decimals)
+{
+    m_rules.MinValue = minValue;
+    m_rules.MaxValue = maxValue;
+    SetDecimals(decimals);
+}
+
 void TOVdxEditNumber::SetPositiveOnly(bool on)
 {
     m_rules.PositiveOnly = on;
@@ -301,6 +307,11 @@ void TOVdxEditNumber::SetPositiveOnly(bool on)
 void TOVdxEditNumber::SetFormatValue(bool on)
 {
     m_rules.FormatValue = on;
+    reshow();
+}
+
+void TOVdxEditNumber::reshow()
+{
     if (!IsEmpty())
         SetValue(Value());
 }

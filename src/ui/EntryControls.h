@@ -30,7 +30,6 @@ public:
 
 private:
     void applyOption();
-    void setDisabledByOption(bool disabled);
 
     TOVControlOptions FControlOptions;
     bool FRequired = false;
@@ -108,6 +107,8 @@ public:
 
     // The text read, bounded and rounded (0 bounded when the text is empty or unreadable).
     double Value() const;
+    // The number the text holds before bounds and rounding (0 when empty or unreadable).
+    double TypedValue() const { return TOVEntryRules::StrToNumber(text(), locale()); }
     // Stores x bounded and shows it rounded in the display format.
     void SetValue(double x);
     // The field holds no text (a required field left empty stays so).
@@ -120,6 +121,11 @@ public:
     void SetMinValue(double value);
     double MaxValue() const { return m_rules.MaxValue; }
     void SetMaxValue(double value);
+    // Bounds and decimals at once (those of the measure being entered): the value is shown again
+    // bounded and rounded, with a single change of the text.
+    void SetRange(double minValue, double maxValue, int decimals);
+    bool KeepBeyondBounds() const { return m_rules.KeepBeyondBounds; }
+    void SetKeepBeyondBounds(bool on) { m_rules.KeepBeyondBounds = on; }
     bool PositiveOnly() const { return m_rules.PositiveOnly; }
     void SetPositiveOnly(bool on);
     bool FormatValue() const { return m_rules.FormatValue; }
@@ -130,6 +136,9 @@ protected:
     void leaveField() override;
 
 private:
+    // Shows the value read again (bounded, rounded, in the display format); an empty field stays so.
+    void reshow();
+    // Shows the nearest bound when the number shown lies beyond the bounds.
     void rebound();
 
     TOVNumberFieldRules m_rules;

@@ -329,12 +329,29 @@ void TfrmAjoutMesure::buildWindow()
     root->addLayout(bar);
 }
 
-QWidget* TfrmAjoutMesure::buildBuildingPage()
+QWidget* TfrmAjoutMesure::newPage(const QString& objectName, QVBoxLayout*& layout)
 {
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tsSelBatiment"));
-    auto* layout = new QVBoxLayout(page);
+    page->setObjectName(objectName);
+    layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 4, 0, 0);
+    return page;
+}
+
+QScrollArea* TfrmAjoutMesure::newScrollArea(QWidget* page, QVBoxLayout* pageLayout, const QString& objectName)
+{
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(objectName);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    pageLayout->addWidget(scroll);
+    return scroll;
+}
+
+QWidget* TfrmAjoutMesure::buildBuildingPage()
+{
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = newPage(QStringLiteral("tsSelBatiment"), layout);
 
     rbBatimentUnique = new QRadioButton(T::BatimentUnique, page);
     rbBatimentUnique->setObjectName(QStringLiteral("rbBatimentUnique"));
@@ -392,14 +409,9 @@ QWidget* TfrmAjoutMesure::buildBuildingPage()
 
 QWidget* TfrmAjoutMesure::buildSelectionPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tsSelMesure"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 4, 0, 0);
-    auto* scroll = new QScrollArea(page);
-    scroll->setObjectName(QStringLiteral("sbSelMesure"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = newPage(QStringLiteral("tsSelMesure"), layout);
+    QScrollArea* scroll = newScrollArea(page, layout, QStringLiteral("sbSelMesure"));
     m_buttonHost = new QWidget(scroll);
     m_buttonHost->setObjectName(QStringLiteral("lcSelMesure"));
     m_buttonGrid = new QGridLayout(m_buttonHost);
@@ -407,7 +419,6 @@ QWidget* TfrmAjoutMesure::buildSelectionPage()
     m_buttonGrid->setHorizontalSpacing(16);
     m_buttonGrid->setVerticalSpacing(10);
     scroll->setWidget(m_buttonHost);
-    layout->addWidget(scroll);
     return page;
 }
 

@@ -38,9 +38,11 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+class QScrollArea;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class TBatimentGroupInfo;
-class TSaisieNombre;
+class TOVdxEditNumber;
 class TOVKORMesureImplantee;
 class TOVKORProject;
 class TOVKORSite;
@@ -93,6 +95,10 @@ protected:
 private:
     // Construction of the pages.
     void buildWindow();
+    // A page of the wizard named `objectName`, laid out top to bottom in `layout`.
+    QWidget* newPage(const QString& objectName, QVBoxLayout*& layout);
+    // A frameless scroll area named `objectName` filling `page`, for a content taller than the page.
+    QScrollArea* newScrollArea(QWidget* page, QVBoxLayout* pageLayout, const QString& objectName);
     QWidget* buildBuildingPage();
     QWidget* buildSelectionPage();
     QWidget* buildStandardPage();
@@ -201,22 +207,22 @@ private:
     std::array<QLabel*, ChampSaisieCount> m_rowCaptions{};
     std::array<QLabel*, ChampSaisieCount> m_rowUnits{};
     QLabel* lblNomMesure = nullptr;
-    TSaisieNombre* edMesureDetailPourcentage = nullptr;
-    TSaisieNombre* edMesureDetailSuperficie = nullptr;
-    TSaisieNombre* edMesureDetailRefrig = nullptr;
+    TOVdxEditNumber* edMesureDetailPourcentage = nullptr;
+    TOVdxEditNumber* edMesureDetailSuperficie = nullptr;
+    TOVdxEditNumber* edMesureDetailRefrig = nullptr;
     QComboBox* cboPuissance = nullptr;
-    TSaisieNombre* edFluxLumineux = nullptr;
-    TSaisieNombre* edPuissance = nullptr;
-    TSaisieNombre* edLongueur = nullptr;
-    TSaisieNombre* edQuantite = nullptr;
-    TSaisieNombre* edCOPConception = nullptr;
-    TSaisieNombre* edLongeurHotte = nullptr;
-    TSaisieNombre* edPuissanceEquipRecup_KW = nullptr;
+    TOVdxEditNumber* edFluxLumineux = nullptr;
+    TOVdxEditNumber* edPuissance = nullptr;
+    TOVdxEditNumber* edLongueur = nullptr;
+    TOVdxEditNumber* edQuantite = nullptr;
+    TOVdxEditNumber* edCOPConception = nullptr;
+    TOVdxEditNumber* edLongeurHotte = nullptr;
+    TOVdxEditNumber* edPuissanceEquipRecup_KW = nullptr;
     QComboBox* cboPuissanceVentilateurTourRefroid = nullptr;
     QComboBox* cboTemperatureCondensationMin = nullptr;
     QComboBox* cboPuissanceMoteur = nullptr;
     QComboBox* cboNombreGlace = nullptr;
-    TSaisieNombre* edSuperficiePlanEau = nullptr;
+    TOVdxEditNumber* edSuperficiePlanEau = nullptr;
     QLineEdit* edDescModele = nullptr;
     QComboBox* cboEclIntCtrl = nullptr;
     QCheckBox* chkECSElectrique = nullptr;
@@ -233,7 +239,7 @@ private:
     QPushButton* btnRefrigereMoyenne = nullptr;
     QCheckBox* chkOverride = nullptr;
     QGroupBox* grpParticularites = nullptr;
-    TSaisieNombre* edOverrideNbHeure = nullptr;
+    TOVdxEditNumber* edOverrideNbHeure = nullptr;
     QToolButton* btnOverrideDefaut = nullptr;
     QToolButton* btnOverrideAvertissement = nullptr;
     QPlainTextEdit* memOverrideJust = nullptr;
@@ -248,11 +254,11 @@ private:
     QRadioButton* rbSaisiAutreBrute = nullptr;
     QGroupBox* grpAutreEquiv = nullptr;
     QGroupBox* grpAutreBrute = nullptr;
-    std::array<TSaisieNombre*, 4> m_autreKwh{};
-    std::array<TSaisieNombre*, 4> m_autreBrut{};
+    std::array<TOVdxEditNumber*, 4> m_autreKwh{};
+    std::array<TOVdxEditNumber*, 4> m_autreBrut{};
 
     // "Mesure TARVO" page.
-    std::array<TSaisieNombre*, 4> m_tarvo{};
+    std::array<TOVdxEditNumber*, 4> m_tarvo{};
 };
 
 // The name the measures grid knows the editor by.

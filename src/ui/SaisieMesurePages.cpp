@@ -7,9 +7,9 @@
 #include "catalogue/MesureSaisieCaptions.h"
 #include "model/MesureImplantee.h"
 #include "model/Project.h"
+#include "ui/EntryControls.h"
 #include "ui/SaisieMesure.h"
 #include "ui/SaisieMesureTexts.h"
-#include "ui/SaisieNombre.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -40,6 +40,14 @@ constexpr int MaxJustificatif = 1000;
 int idx(Champ champ)
 {
     return static_cast<int>(champ);
+}
+
+// A number field of the editor; its bounds and decimals are those of the measure being entered.
+TOVdxEditNumber* numberField(const QString& objectName, QWidget* parent)
+{
+    auto* field = new TOVdxEditNumber(parent);
+    field->setObjectName(objectName);
+    return field;
 }
 
 QToolButton* infoButton(const QString& objectName, const QString& about, QWidget* parent)
@@ -94,21 +102,15 @@ void setHelp(QWidget* widget, TKORHelpTopic topic)
 
 QWidget* TfrmAjoutMesure::buildStandardPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tsEditMesureStd"));
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 4, 0, 0);
-    auto* scroll = new QScrollArea(page);
-    scroll->setObjectName(QStringLiteral("sbEditMesureStd"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QVBoxLayout* pageLayout = nullptr;
+    QWidget* page = newPage(QStringLiteral("tsEditMesureStd"), pageLayout);
+    QScrollArea* scroll = newScrollArea(page, pageLayout, QStringLiteral("sbEditMesureStd"));
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("lcEditMesureStd"));
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 4, 0);
     layout->setSpacing(4);
     scroll->setWidget(content);
-    pageLayout->addWidget(scroll);
 
     lblNomMesure = new QLabel(content);
     lblNomMesure->setObjectName(QStringLiteral("lblNomMesure"));
@@ -145,7 +147,7 @@ QWidget* TfrmAjoutMesure::buildStandardPage()
         m_rowCaptions[static_cast<std::size_t>(idx(champ))] = caption;
         m_rowUnits[static_cast<std::size_t>(idx(champ))] = unit;
     };
-    auto number = [this, content](const char* name) { return new TSaisieNombre(QString::fromLatin1(name), content); };
+    auto number = [content](const char* name) { return numberField(QString::fromLatin1(name), content); };
     auto combo = [content](const char* name) {
         auto* c = new QComboBox(content);
         c->setObjectName(QString::fromLatin1(name));
@@ -261,9 +263,10 @@ QWidget* TfrmAjoutMesure::buildStandardPage()
     grpParticularites->setObjectName(QStringLiteral("grpParticularites"));
     auto* particularites = new QGridLayout(grpParticularites);
     auto* heuresLabel = new QLabel(T::HoraireAnnuel, grpParticularites);
-    edOverrideNbHeure = new TSaisieNombre(KORSaisieControls::OverrideNbHeure, grpParticularites);
-    edOverrideNbHeure->SetBornes(0.0, 8760.0, 0);
-    edOverrideNbHeure->SetGardeHorsBornes(true);
+    edOverrideNbHeure = numberField(KORSaisieControls::OverrideNbHeure, grpParticularites);
+    edOverrideNbHeure->SetRange(0.0, 8760.0, 0);
+    // A number beyond 8 760 stays shown, so that its warning button can be reached.
+    edOverrideNbHeure->SetKeepBeyondBounds(true);
     edOverrideNbHeure->setFixedWidth(LargeurChamp);
     heuresLabel->setBuddy(edOverrideNbHeure);
     btnOverrideDefaut = new QToolButton(grpParticularites);
@@ -322,10 +325,8 @@ QWidget* TfrmAjoutMesure::buildStandardPage()
 
 QWidget* TfrmAjoutMesure::buildAutrePage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tsEditMesureAutre"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 4, 0, 0);
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = newPage(QStringLiteral("tsEditMesureAutre"), layout);
 
     auto* nomLine = new QHBoxLayout;
     auto* nomLabel = new QLabel(T::NomMesure, page);
@@ -347,7 +348,7 @@ QWidget* TfrmAjoutMesure::buildAutrePage()
     const std::array<const char*, 4> nomsBruts{"edAutreConsElectric", "edAutreConsGazNaturel", "edAutreConsPropane",
                                                "edAutreConsMazout"};
     auto column = [&](QRadioButton*& radio, const char* radioName, const QString& caption, QGroupBox*& group,
-                      const char* groupName, std::array<TSaisieNombre*, 4>& fields,
+                      const char* groupName, std::array<TOVdxEditNumber*, 4>& fields,
                       const std::array<const char*, 4>& names, bool brut) {
         auto* v = new QVBoxLayout;
         radio = new QRadioButton(caption, gains);
@@ -358,8 +359,8 @@ QWidget* TfrmAjoutMesure::buildAutrePage()
         auto* grid = new QGridLayout(group);
         for (int e = 0; e < 4; ++e) {
             auto* label = new QLabel(energies[static_cast<std::size_t>(e)], group);
-            auto* field = new TSaisieNombre(QString::fromLatin1(names[static_cast<std::size_t>(e)]), group);
-            field->SetBornes(-50000000.0, brut ? 50000000.0 : 500000000.0, 0);
+            auto* field = numberField(QString::fromLatin1(names[static_cast<std::size_t>(e)]), group);
+            field->SetRange(-50000000.0, brut ? 50000000.0 : 500000000.0, 0);
             field->setFixedWidth(130);
             label->setBuddy(field);
             field->setAccessibleName(energies[static_cast<std::size_t>(e)] + QStringLiteral(" (") + caption +
@@ -384,17 +385,15 @@ QWidget* TfrmAjoutMesure::buildAutrePage()
 
     connect(rbSaisiAutreEquiv, &QRadioButton::clicked, this, [this] { onAutreRadioClicked(); });
     connect(rbSaisiAutreBrute, &QRadioButton::clicked, this, [this] { onAutreRadioClicked(); });
-    for (TSaisieNombre* field : m_autreBrut)
+    for (TOVdxEditNumber* field : m_autreBrut)
         connect(field, &QLineEdit::textChanged, this, [this] { onBrutChanged(); });
     return page;
 }
 
 QWidget* TfrmAjoutMesure::buildTARVOPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tsEditMesureTARVO"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 4, 0, 0);
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = newPage(QStringLiteral("tsEditMesureTARVO"), layout);
     auto* group = new QGroupBox(T::TARVOGroupe, page);
     group->setObjectName(QStringLiteral("grpTARVO"));
     auto* grid = new QGridLayout(group);
@@ -403,8 +402,8 @@ QWidget* TfrmAjoutMesure::buildTARVOPage()
     for (int e = 0; e < 4; ++e) {
         const auto i = static_cast<std::size_t>(e);
         auto* label = new QLabel(energies[i], group);
-        auto* field = new TSaisieNombre(QString::fromLatin1(names[i]), group);
-        field->SetBornes(e == 0 ? -1000000000.0 : -100000000.0, 100000000.0, 0);
+        auto* field = numberField(QString::fromLatin1(names[i]), group);
+        field->SetRange(e == 0 ? -1000000000.0 : -100000000.0, 100000000.0, 0);
         field->setFixedWidth(LargeurChamp);
         label->setBuddy(field);
         grid->addWidget(label, e, 0);
@@ -483,9 +482,9 @@ void TfrmAjoutMesure::ResetInputs()
     chkEspaceRefrigere->setChecked(false);
     releaseAll(btnBureaux->group());
     releaseAll(btnRefrigereBasse->group());
-    for (TSaisieNombre* field : m_autreKwh)
+    for (TOVdxEditNumber* field : m_autreKwh)
         field->SetValue(0.0);
-    for (TSaisieNombre* field : m_autreBrut)
+    for (TOVdxEditNumber* field : m_autreBrut)
         field->SetValue(0.0);
 }
 
@@ -528,8 +527,8 @@ void TfrmAjoutMesure::LayoutSaisieStd()
 
     // The number field of the input kind, with the bounds of the entry rules.
     if (m_layout.EstNombre()) {
-        if (auto* field = findChild<TSaisieNombre*>(m_layout.Valeur.Name)) {
-            field->SetBornes(m_layout.Valeur.MinValue, m_layout.Valeur.MaxValue, m_layout.Valeur.Decimals);
+        if (auto* field = findChild<TOVdxEditNumber*>(m_layout.Valeur.Name)) {
+            field->SetRange(m_layout.Valeur.MinValue, m_layout.Valeur.MaxValue, m_layout.Valeur.Decimals);
             field->setAccessibleName(m_layout.Valeur.Caption);
             for (int c = 0; c < ChampSaisieCount; ++c)
                 if (m_rowCaptions[static_cast<std::size_t>(c)] &&
@@ -537,7 +536,7 @@ void TfrmAjoutMesure::LayoutSaisieStd()
                     m_rowUnits[static_cast<std::size_t>(c)]->setText(m_layout.Valeur.Unit);
         }
     }
-    edQuantite->SetBornes(m_layout.Quantite.MinValue, m_layout.Quantite.MaxValue, 0);
+    edQuantite->SetRange(m_layout.Quantite.MinValue, m_layout.Quantite.MaxValue, 0);
 
     cboEclIntCtrl->clear();
     for (const TOVKORGainControl* mode : m_layout.ModesControle)
@@ -590,7 +589,7 @@ void TfrmAjoutMesure::LoadInputs()
         break;
     case TOVKORPageSaisie::Standard:
         if (m_layout.EstNombre()) {
-            if (auto* field = findChild<TSaisieNombre*>(m_layout.Valeur.Name))
+            if (auto* field = findChild<TOVdxEditNumber*>(m_layout.Valeur.Name))
                 field->SetValue(v.Valeur);
         } else if (QComboBox* list = listOf(m_layout, {cboPuissance, cboPuissanceVentilateurTourRefroid,
                                                        cboTemperatureCondensationMin, cboPuissanceMoteur})) {
@@ -642,7 +641,7 @@ TOVKORSaisieValeurs TfrmAjoutMesure::collectInputs() const
 {
     TOVKORSaisieValeurs v;
     if (m_layout.EstNombre())
-        if (auto* field = findChild<TSaisieNombre*>(m_layout.Valeur.Name))
+        if (auto* field = findChild<TOVdxEditNumber*>(m_layout.Valeur.Name))
             v.Valeur = field->Value();
     if (const QComboBox* list = listOf(m_layout, {cboPuissance, cboPuissanceVentilateurTourRefroid,
                                                   cboTemperatureCondensationMin, cboPuissanceMoteur})) {
@@ -697,9 +696,9 @@ void TfrmAjoutMesure::onAutreRadioClicked()
     if (KORApp().DisplayingData())
         return;
     ApplyAutreMode();
-    for (TSaisieNombre* field : m_autreKwh)
+    for (TOVdxEditNumber* field : m_autreKwh)
         field->SetValue(0.0);
-    for (TSaisieNombre* field : m_autreBrut)
+    for (TOVdxEditNumber* field : m_autreBrut)
         field->SetValue(0.0);
 }
 
@@ -717,7 +716,7 @@ void TfrmAjoutMesure::onOverrideHoursChanged()
 {
     if (!FxMesImplantation)
         return;
-    const double typed = edOverrideNbHeure->ValeurSaisie();
+    const double typed = edOverrideNbHeure->TypedValue();
     btnOverrideDefaut->setEnabled(typed != FxMesImplantation->Horaire());
     btnOverrideAvertissement->setVisible(typed > 8760.0);
 }

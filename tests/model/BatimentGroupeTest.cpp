@@ -3,6 +3,7 @@
 #include "model/BatimentGroupe.h"
 
 #include "ModelEnv.h"
+#include "model/EnregistrementMesure.h"
 #include "model/MesureSaisieRules.h"
 
 #include <gtest/gtest.h>
@@ -178,15 +179,21 @@ TEST_F(BatimentGroupe, AGroupReceivesNothingWhenOneBuildingsCalculationFails)
     // 1 000 kWh per m²: 2 000 000 kWh for 2 000 m², beyond 32 bits for 10 000 000 m².
     site(3)->SetArea(1e7);
     TOVKORMesureInfo& info = env().mesure(GrandeAire);
-    const auto seule = KORSaisie::CreerMesures(*env().projet, sites({1}),
-                                               KORSaisie::CreateWorkingMesure(info, *env().projet, *site(1)));
+    std::vector<TOVKORMesureImplantee*> seule;
+    ASSERT_TRUE(KORSaisie::AjouterMesures(*env().projet, sites({1}),
+                                          KORSaisie::CreateWorkingMesure(info, *env().projet, *site(1)), *env().dialogs,
+                                          &seule));
     ASSERT_EQ(seule.size(), 1u);
     const std::int32_t dernNo = env().projet->DernNoMesure();
 
     // Building 5 computes, building 3 overflows: neither keeps a measure, nor does building 1.
-    EXPECT_THROW(KORSaisie::CreerMesures(*env().projet, sites({1, 5, 3}),
-                                         KORSaisie::CreateWorkingMesure(info, *env().projet, *site(1))),
-                 EKORError);
+    env().dialogs->Clear();
+    EXPECT_FALSE(KORSaisie::AjouterMesures(*env().projet, sites({1, 5, 3}),
+                                           KORSaisie::CreateWorkingMesure(info, *env().projet, *site(1)),
+                                           *env().dialogs));
+    ASSERT_EQ(env().dialogs->Count(), 1);
+    EXPECT_EQ(env().dialogs->Last().Text, QStringLiteral("Le calcul de la mesure « Grande aire » donne un résultat qui "
+                                                         "dépasse la capacité d’un entier de 32 bits."));
     EXPECT_EQ(site(1)->MesureImplantee().Count(), 1);
     EXPECT_TRUE(site(5)->MesureImplantee().IsEmpty());
     EXPECT_TRUE(site(3)->MesureImplantee().IsEmpty());

@@ -125,6 +125,8 @@ TEST(EntryRules, DisplayAndLeavingTheField)
     };
     TOVNumberFieldRules ungrouped = rules();
     ungrouped.FormatValue = false;
+    TOVNumberFieldRules keeps = rules(0, 0, 8760);
+    keeps.KeepBeyondBounds = true;
     const Case cases[] = {
         {"digit grouping", QStringLiteral("1234567"), rules(), grouped("1_234_567")},
         {"rounded on leaving", QStringLiteral("3,456"), rules(2), QStringLiteral("3,46")},
@@ -135,12 +137,19 @@ TEST(EntryRules, DisplayAndLeavingTheField)
         {"emptied, minimum 1", QStringLiteral(" "), rules(0, 1, 100), QStringLiteral("1")},
         {"emptied, required", QStringLiteral(""), rules(0, 1, 100, false, true), QString()},
         {"negative, no -0", QStringLiteral("-0,001"), rules(2, -100), QStringLiteral("0,00")},
+        {"kept beyond the maximum", QStringLiteral("9000,4"), keeps, grouped("9_000")},
+        {"kept below the minimum", QStringLiteral("-12"), keeps, QStringLiteral("-12")},
+        {"kept, within the bounds", QStringLiteral("0012,5"), keeps, QStringLiteral("13")},
+        {"kept, emptied", QStringLiteral(""), keeps, QStringLiteral("0")},
+        {"kept, unreadable", QStringLiteral("abc"), keeps, QStringLiteral("0")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(TOVEntryRules::TextOnLeaving(c.Text, c.Rules, frCA), c.Shown);
     }
     EXPECT_EQ(TOVEntryRules::DisplayText(2.345, rules(2), frCA), QStringLiteral("2,35"));
+    // A number kept beyond the bounds is still read bounded.
+    EXPECT_EQ(TOVEntryRules::ReadValue(QStringLiteral("9000"), keeps, frCA), 8760.0);
 }
 
 TEST(EntryRules, KeysAcceptedByANumberField)

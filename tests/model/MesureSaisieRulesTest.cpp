@@ -1,11 +1,12 @@
 // The measure-entry rules of the editor: layout and bounds, CheckInputs, ApplyInputs, the "Mesure
-// Autre" conversion and the creation of one measure per receiving building.
+// Autre" conversion, and the area each receiving building's measure is computed with.
 #include "model/MesureSaisieRules.h"
 
 #include "ValidationFixture.h"
 #include "catalogue/CourbeDisponibilite.h"
 #include "catalogue/GainControl.h"
 #include "catalogue/MesureChoix.h"
+#include "model/EnregistrementMesure.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,8 @@ TEST(MesureSaisieRules, ApplyInputsWritesTheOptionsAndTheSpaceType)
     EXPECT_EQ(m1->TypeEspace(), TOVKORTypeEspace::ProductionNonRefrigere);
 }
 
-// "Terminer" on a group of buildings of 500, 800 and 1 200 m² with an entered area of 1 000.
+// "Terminer" on a group of buildings of 500, 800 and 1 200 m² with an entered area of 1 000: the
+// area limit of each kind of measure (the building's own limit alone is in EnregistrementMesureTest).
 struct CreationCase
 {
     const char* name;
@@ -242,11 +244,11 @@ struct CreationCase
     std::vector<double> attendues;
 };
 
-class CreerMesuresTest : public ::testing::TestWithParam<CreationCase>
+class AireParBatiment : public ::testing::TestWithParam<CreationCase>
 {
 };
 
-TEST_P(CreerMesuresTest, OneMeasurePerBuildingWithConsecutiveNumbersAndItsOwnClampedArea)
+TEST_P(AireParBatiment, OneMeasurePerBuildingWithConsecutiveNumbersAndItsOwnClampedArea)
 {
     const CreationCase& c = GetParam();
     ValidationFixture fx;
@@ -262,7 +264,8 @@ TEST_P(CreerMesuresTest, OneMeasurePerBuildingWithConsecutiveNumbersAndItsOwnCla
     valeurs.Valeur = 1000;
     KORSaisie::ApplyInputs(layout, valeurs, *working);
 
-    const auto created = KORSaisie::CreerMesures(*project, sites, std::move(working));
+    std::vector<TOVKORMesureImplantee*> created;
+    ASSERT_TRUE(KORSaisie::AjouterMesures(*project, sites, std::move(working), fx.dialogs(), &created));
 
     ASSERT_EQ(created.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -278,12 +281,11 @@ TEST_P(CreerMesuresTest, OneMeasurePerBuildingWithConsecutiveNumbersAndItsOwnCla
     EXPECT_EQ(project->DernNoMesure(), 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminer, CreerMesuresTest,
-                         ::testing::Values(CreationCase{"capped_by_each_building", SuperficieBat, {500, 800, 1000}},
-                                           CreationCase{
-                                               "capped_by_max_and_building", SuperficieMax900, {500, 800, 900}},
-                                           CreationCase{"no_limit_no_clamp", Isolation, {1000, 1000, 1000}}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Terminer, AireParBatiment,
+    ::testing::Values(CreationCase{"capped_by_max_and_building", SuperficieMax900, {500, 800, 900}},
+                      CreationCase{"no_limit_no_clamp", Isolation, {1000, 1000, 1000}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MesureSaisieRules, AvailabilityFollowsTheCatalogue)
 {
@@ -293,32 +295,4 @@ TEST(MesureSaisieRules, AvailabilityFollowsTheCatalogue)
     EXPECT_TRUE(KORSaisie::EstOfferte(fx.mesure(Isolation), *project, project->Site(0), courbes));
     fx.mesure(Isolation).SetClasseAppui(2, TOVKORNature::BatimentExistant, 0);
     EXPECT_FALSE(KORSaisie::EstOfferte(fx.mesure(Isolation), *project, project->Site(0), courbes));
-}
-
-TEST(MesureSaisieRules, CreationRefusesTheWholeGroupWhenOneBuildingIsNotOffered)
-{
-    ValidationFixture fx;
-    auto project = fx.projet(2, 3);
-    project->SetDernNoMesure(6);
-    project->Site(1).SetNature(TOVKORNature::NouveauBatiment);
-    project->Site(2).SetNature(TOVKORNature::NouveauBatiment);
-    // Not offered for new buildings under programme 2: the reference building (existing) has it.
-    fx.mesure(Isolation).SetClasseAppui(2, TOVKORNature::NouveauBatiment, 0);
-    const auto sites = sitesOf(*project);
-    const auto layout = KORSaisie::LayoutSaisie(fx.mesure(Isolation), *project, sites);
-    auto working = KORSaisie::CreateWorkingMesure(fx.mesure(Isolation), *project, project->Site(0));
-    TOVKORSaisieValeurs valeurs = KORSaisie::LoadInputs(layout, *working, false);
-    valeurs.Valeur = 100;
-    KORSaisie::ApplyInputs(layout, valeurs, *working);
-
-    try {
-        KORSaisie::CreerMesures(*project, sites, std::move(working));
-        ADD_FAILURE() << "created on a building where the measure is not offered";
-    } catch (const EKORError& e) {
-        EXPECT_EQ(e.message(),
-                  QStringLiteral("La mesure « Isolation » n’est pas offerte pour le bâtiment 2 - Bâtiment 2."));
-    }
-    for (const auto& site : project->Sites())
-        EXPECT_TRUE(site->MesureImplantee().IsEmpty()) << site->No();
-    EXPECT_EQ(project->DernNoMesure(), 6);
 }

@@ -75,6 +75,19 @@ TEST(EntryControls, BoundsShowOnLeaving)
     f.field->SetMaxValue(20000);
     f.field->SetMinValue(9000);
     EXPECT_EQ(f.field->text(), QStringLiteral("9") + QChar(0x00A0) + QStringLiteral("000"));
+
+    // New bounds and decimals at once: the value moves into them and shows the decimals.
+    f.field->SetRange(0, 500, 2);
+    EXPECT_EQ(f.field->text(), QStringLiteral("500,00"));
+
+    // A field that keeps a number beyond its bounds shows it when left and reads it bounded.
+    f.field->SetRange(0, 8760, 0);
+    f.field->SetKeepBeyondBounds(true);
+    f.typeInto(QStringLiteral("9000"));
+    f.leave();
+    EXPECT_EQ(f.field->text(), QStringLiteral("9") + QChar(0x00A0) + QStringLiteral("000"));
+    EXPECT_EQ(f.field->TypedValue(), 9000.0);
+    EXPECT_EQ(f.field->Value(), 8760.0);
 }
 
 TEST(EntryControls, AComputedFieldIsReadOnlyUntilTheMarkIsCleared)

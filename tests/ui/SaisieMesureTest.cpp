@@ -2,7 +2,7 @@
 // one building and to a group, modifying, the refusals of "Terminer", the building page's group
 // rules, the pass-through of single-entry levels, the close box and a failing calculation.
 #include "SaisieMesureTestEnv.h"
-#include "ui/SaisieNombre.h"
+#include "ui/EntryControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +11,29 @@
 #include <QTreeWidget>
 
 using namespace saisietest;
+
+namespace {
+
+// From the top level of the selection page down to the lighting measures: "Éclairage" holds a
+// single sub-category, whose measures show at once.
+bool descendreAEclairage(QWidget& dlg)
+{
+    if (!attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}))
+        return false;
+    cliquer(dlg, QStringLiteral("Éclairage"));
+    return attendreChoix(
+        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")});
+}
+
+// The editor opened to add a measure to the project's only building, at the lighting measures.
+bool ouvrirAuxMesuresEclairage(TfrmAjoutMesure& dlg, TOVKORProject& projet)
+{
+    dlg.PreparerAjout(projet);
+    dlg.show();
+    return descendreAEclairage(dlg);
+}
+
+} // namespace
 
 TEST(SaisieMesure, AddsAMeasureToOneBuildingByClickingDownTheCategories)
 {
@@ -55,12 +78,7 @@ TEST(SaisieMesure, SingleEntryLevelsArePassedThroughComingBack)
     SaisieEnv env;
     env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 1200.0);
     TfrmAjoutMesure dlg;
-    dlg.PreparerAjout(*env.projet);
-    dlg.show();
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
-    cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(
-        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(ouvrirAuxMesuresEclairage(dlg, *env.projet));
     ASSERT_TRUE(action(dlg, "actMovePrevious")->isEnabled());
 
     // "Précédent" skips Éclairage, which holds one entry, and lands on the top level.
@@ -208,12 +226,7 @@ TEST(SaisieMesure, TerminerListsTheRefusedInputsAndFocusesTheFirst)
     SaisieEnv env;
     env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 1200.0);
     TfrmAjoutMesure dlg;
-    dlg.PreparerAjout(*env.projet);
-    dlg.show();
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
-    cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(
-        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(ouvrirAuxMesuresEclairage(dlg, *env.projet));
     cliquer(dlg, QStringLiteral("Luminaires DEL"));
     dlg.findChild<QCheckBox*>(QStringLiteral("chkOverride"))->click();
     saisir(dlg, "edOverrideNbHeure", QStringLiteral("0"));
@@ -239,12 +252,7 @@ TEST(SaisieMesure, HoursAbove8760ShowTheWarningButtonWhichSetsTheLimit)
     SaisieEnv env;
     env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 1200.0);
     TfrmAjoutMesure dlg;
-    dlg.PreparerAjout(*env.projet);
-    dlg.show();
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
-    cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(
-        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(ouvrirAuxMesuresEclairage(dlg, *env.projet));
     cliquer(dlg, QStringLiteral("Luminaires DEL"));
     dlg.findChild<QCheckBox*>(QStringLiteral("chkOverride"))->click();
     auto* avertissement = dlg.findChild<QWidget*>(QStringLiteral("btnOverrideAvertissement"));
@@ -297,10 +305,7 @@ TEST(SaisieMesure, AFailingCalculationLeavesTheProjectUnchangedAndTheDialogOpen)
     dlg.show();
     choisirGroupe(dlg, 0);
     QTest::mouseClick(bouton(dlg, "btnSuivant"), Qt::LeftButton);
-    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
-    cliquer(dlg, QStringLiteral("Éclairage"));
-    ASSERT_TRUE(attendreChoix(
-        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
+    ASSERT_TRUE(descendreAEclairage(dlg));
     // The curve of "Toiture courte" stops at 900 m2: the third building's 1 000 m2 cannot be computed.
     cliquer(dlg, QStringLiteral("Toiture courte"));
     saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("1000"));
@@ -314,7 +319,7 @@ TEST(SaisieMesure, AFailingCalculationLeavesTheProjectUnchangedAndTheDialogOpen)
         EXPECT_TRUE(site->MesureImplantee().IsEmpty()) << site->GetNoEtNom().toStdString();
     EXPECT_EQ(env.projet->DernNoMesure(), 0);
     EXPECT_FALSE(env.projet->IsModified());
-    EXPECT_EQ(dlg.findChild<TSaisieNombre*>(QStringLiteral("edMesureDetailSuperficie"))->Value(), 1000.0);
+    EXPECT_EQ(dlg.findChild<TOVdxEditNumber*>(QStringLiteral("edMesureDetailSuperficie"))->Value(), 1000.0);
 
     // Corrected, the same confirmation adds the three measures.
     saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("850"));
@@ -340,7 +345,7 @@ TEST(SaisieMesure, F1OpensTheHelpPageOfTheFocusedField)
     EXPECT_EQ(env.help->Calls.last(), QStringLiteral("context 10363"));
 }
 
-TEST(SaisieNombre, ReadsTheTypedNumberBoundedAndRoundedOnItsOwnDigits)
+TEST(SaisieMesure, NumberFieldsReadThePastedNumberBoundedAndRoundedOnItsOwnDigits)
 {
     struct Cas
     {
@@ -354,9 +359,10 @@ TEST(SaisieNombre, ReadsTheTypedNumberBoundedAndRoundedOnItsOwnDigits)
         {"250000", 0, 100000.0}, {"-250000", 0, -100000.0},
     };
     for (const Cas& c : cas) {
-        TSaisieNombre champ(QStringLiteral("edTest"));
-        champ.SetBornes(-100000.0, 100000.0, c.decimals);
-        champ.setText(QString::fromUtf8(c.texte));
+        TOVdxEditNumber champ;
+        champ.SetRange(-100000.0, 100000.0, c.decimals);
+        champ.clear();
+        champ.insert(QString::fromUtf8(c.texte)); // as a paste: a text that is no number stays out
         EXPECT_DOUBLE_EQ(champ.Value(), c.attendu) << c.texte;
     }
 }
