@@ -9,9 +9,11 @@
 #include "storage/ProjectFile.h"
 #include "ui/Guards.h"
 #include "ui/Logging.h"
+#include "ui/MesuresPage.h"
 #include "ui/NewProjectPage.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/RecentProjects.h"
+#include "ui/SaisieMesure.h"
 #include "ui/Screenshots.h"
 #include "ui/SitesPage.h"
 #include "ui/SuperUser.h"
@@ -95,6 +97,30 @@ QToolButton#btnNewProjCreate:disabled { background: #c6cfdb; color: #6b7a8f; }
 QIcon iconOf(const QString& name)
 {
     return name.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/ui/icons/%1.svg").arg(name));
+}
+
+// The picture of a building filter button: the building's number in a small tile, so that the six
+// picture-only buttons can be told apart.
+QIcon buildingNumberIcon(int number)
+{
+    QIcon icon;
+    for (int side : {SmallIcon, SmallIcon * 2}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0x2b, 0x57, 0x9a));
+        painter.setBrush(QColor(0xdd, 0xe8, 0xf6));
+        painter.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), side / 6.0, side / 6.0);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(side * 3 / 4);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QString::number(number));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 // A picture of the installation (SVG or any image format Qt reads), at its natural size.
@@ -319,23 +345,27 @@ void TfrmKORMain::createActions()
     actModeAnalyse->setCheckable(true);
     connect(actModeAnalyse, &QAction::triggered, this, [this] { Guarded([this] { ApplyModeAnalyse(); }); });
 
-    m_mesureActions = {makeAction("actMesureAjouter", UiTexts::Ajouter, QStringLiteral("ajouter")),
-                       makeAction("actMesureSupprimer", UiTexts::Supprimer, QStringLiteral("supprimer")),
-                       makeAction("actMesureModifier", UiTexts::Modifier, QStringLiteral("modifier"))};
+    actMesureAjout = makeAction("actMesureAjout", UiTexts::Ajouter, QStringLiteral("ajouter"));
+    actMesureSupprimer = makeAction("actMesureSupprimer", UiTexts::Supprimer, QStringLiteral("supprimer"));
+    actMesureModifier = makeAction("actMesureModifier", UiTexts::Modifier, QStringLiteral("modifier"));
+    connect(actMesureAjout, &QAction::triggered, this, [this] { Guarded([this] { AjouterMesure(); }); });
+    connect(actMesureSupprimer, &QAction::triggered, this, [this] { Guarded([this] { SupprimerMesure(); }); });
+    connect(actMesureModifier, &QAction::triggered, this, [this] { Guarded([this] { ModifierMesure(); }); });
     m_bonificationActions = {makeAction("actBonusAjouter", UiTexts::Ajouter, QStringLiteral("ajouter")),
                              makeAction("actBonusSupprimer", UiTexts::Supprimer, QStringLiteral("supprimer")),
                              makeAction("actBonusModifier", UiTexts::Modifier, QStringLiteral("modifier"))};
-    m_affichageActions = {makeAction("actToutDevelopper", UiTexts::ToutDevelopper, QStringLiteral("developper")),
-                          makeAction("actToutReduire", UiTexts::ToutReduire, QStringLiteral("reduire")),
-                          makeAction("actRecherche", UiTexts::Recherche, QStringLiteral("recherche")),
-                          makeAction("actModeResume", UiTexts::ModeResume, QStringLiteral("resume"))};
-    m_affichageActions.last()->setCheckable(true);
-    for (int i = 1; i <= 6; ++i) {
-        QAction* building = makeAction(QStringLiteral("actBatiment%1").arg(i).toLatin1().constData(),
-                                       UiTexts::Batiment.arg(i), QStringLiteral("batiment"));
-        building->setCheckable(true);
-        m_batimentActions << building;
-    }
+
+    // The grid's display and building-filter actions belong to the measures page; the ribbon shows
+    // them with the window's pictures.
+    m_mesuresPage = new TMesuresPage;
+    m_affichageActions = m_mesuresPage->AffichageActions();
+    const QStringList affichageIcons = {QStringLiteral("developper"), QStringLiteral("reduire"),
+                                        QStringLiteral("recherche"), QStringLiteral("resume")};
+    for (int i = 0; i < m_affichageActions.size() && i < affichageIcons.size(); ++i)
+        m_affichageActions[i]->setIcon(iconOf(affichageIcons[i]));
+    m_batimentActions = m_mesuresPage->BatimentActions();
+    for (int i = 0; i < m_batimentActions.size(); ++i)
+        m_batimentActions[i]->setIcon(buildingNumberIcon(i + 1));
 }
 
 void TfrmKORMain::createRibbon()
@@ -374,7 +404,7 @@ void TfrmKORMain::createRibbon()
 
     RibbonGroup mesures = addRibbonGroup(bar, "rbgMesures", UiTexts::GroupeMesures);
     m_grpMesures = mesures.Widget;
-    for (QAction* action : m_mesureActions)
+    for (QAction* action : {actMesureAjout, actMesureSupprimer, actMesureModifier})
         mesures.Buttons->addWidget(largeButton(action));
 
     RibbonGroup bonification = addRibbonGroup(bar, "rbgBonification", UiTexts::GroupeBonification);
@@ -410,7 +440,7 @@ void TfrmKORMain::createRibbon()
     batimentsGrid->setSpacing(0);
     for (int i = 0; i < 6; ++i) {
         QToolButton* button = smallButton(m_batimentActions[i], Qt::ToolButtonIconOnly);
-        button->setAccessibleName(m_batimentActions[i]->text());
+        button->setAccessibleName(m_batimentActions[i]->toolTip());
         batimentsGrid->addWidget(button, i / 2, i % 2);
     }
     batiments.Buttons->addLayout(batimentsGrid);
@@ -454,6 +484,15 @@ void TfrmKORMain::createPages()
     connect(m_sitesPage, &TSitesPage::projectModified, this, [this] { Guarded([this] { SiteFieldsChanged(); }); });
     lcTechnicalData = new QWidget;
     lcTechnicalData->setObjectName(QStringLiteral("lcTechnicalData"));
+    auto* mesuresLayout = new QVBoxLayout(lcTechnicalData);
+    mesuresLayout->setContentsMargins(0, 0, 0, 0);
+    mesuresLayout->addWidget(m_mesuresPage);
+    connect(m_mesuresPage, &TMesuresPage::stateChanged, this, [this] { UpdateActions(); });
+    connect(m_mesuresPage, &TMesuresPage::modifierRequested, this, [this] { Guarded([this] { ModifierMesure(); }); });
+    connect(m_mesuresPage, &TMesuresPage::projectModified, this, [this] { Guarded([this] { MesuresChanged(); }); });
+    connect(this, &TfrmKORMain::modeAnalyseChanged, m_mesuresPage, &TMesuresPage::SetModeAnalyse);
+    // A building renamed on step 1 shows its new name in the grid.
+    connect(m_sitesPage, &TSitesPage::siteCaptionsChanged, this, [this] { Guarded([this] { m_mesuresPage->RefreshGrid(); }); });
     lcIncentive = new QWidget;
     lcIncentive->setObjectName(QStringLiteral("lcIncentive"));
 
@@ -759,16 +798,18 @@ void TfrmKORMain::UpdateActions()
     actEtape3->setEnabled(sealed);
     ActRappSaisie->setEnabled(sealed);
     ActRappSynthese->setEnabled(sealed);
-    // The measures, bonus, display and building actions belong to the pages that carry them out; until
-    // a page takes them over they stay disabled rather than offer a command that does nothing.
-    for (const QList<QAction*>* list :
-         {&m_mesureActions, &m_bonificationActions, &m_affichageActions, &m_batimentActions})
-        for (QAction* action : *list)
-            action->setEnabled(false);
+    // "Ajouter" on a sealed project (its group shows on the step-2 page only); "Modifier" and
+    // "Supprimer" on the focused measure. The display and building actions follow the grid (the
+    // measures page enables them).
+    const bool focused = sealed && m_mesuresPage->FocusedMesure() != nullptr;
+    actMesureAjout->setEnabled(sealed);
+    actMesureModifier->setEnabled(focused);
+    actMesureSupprimer->setEnabled(focused);
+    // The bonus actions belong to the step-3 page; until it carries them out they stay disabled.
+    for (QAction* action : m_bonificationActions)
+        action->setEnabled(false);
     const int buildings = open ? FProject->SiteCount() : 0;
     setGroupVisible(m_grpBatiments, buildings >= 2 && buildings <= 6);
-    for (int i = 0; i < m_batimentActions.size(); ++i)
-        m_batimentActions[i]->setVisible(i < buildings);
     setGroupVisible(m_grpBonification,
                     CurrentPage() == TPage::Incentive && open && FProject->OVProg() == ProgrammeOE_SurM);
 }
@@ -927,6 +968,7 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
     FPendingFocus = nullptr;
     // The pages let go of the project before it is freed.
     std::unique_ptr<TOVKORProject> closing = std::move(FProject);
+    m_mesuresPage->DisplayProject(nullptr);
     m_sitesPage->DisplayProject(nullptr);
     emit projectChanged();
     if (!keepPage) {
@@ -970,6 +1012,7 @@ void TfrmKORMain::DisplayProject()
         actEtape1->setChecked(true);
         ShowPage(TPage::Sites);
         m_sitesPage->DisplayProject(FProject.get());
+        m_mesuresPage->DisplayProject(FProject.get());
         emit projectChanged();
     }
     UpdateTitle();
@@ -1051,6 +1094,56 @@ void TfrmKORMain::SiteFieldsChanged()
     // The project number may have changed with the fields.
     UpdateTitle();
     UpdateStatusBar(UiTexts::StatutDonneesModifiees);
+    UpdateActions();
+}
+
+void TfrmKORMain::AjouterMesure()
+{
+    if (!FProject || !FProject->IsSealed())
+        return;
+    QList<TOVKORMesureImplantee*> created;
+    if (!TfrmAjoutMesure::AjouterMesure(*FProject, m_sitesPage->CurrentSite(), &created))
+        return;
+    ConfirmeParSaisie();
+    m_mesuresPage->RefreshGrid();
+    // The new rows are focused and selected, their buildings' filter buttons checked.
+    m_mesuresPage->FocusMesures(created);
+    MesuresChanged();
+}
+
+void TfrmKORMain::ModifierMesure()
+{
+    TOVKORMesureImplantee* mesure = m_mesuresPage->FocusedMesure();
+    if (!FProject || !FProject->IsSealed() || !mesure)
+        return;
+    if (!TfrmAjoutMesure::ModifierMesure(*FProject, *mesure))
+        return;
+    ConfirmeParSaisie();
+    m_mesuresPage->RefreshGrid();
+    MesuresChanged();
+}
+
+void TfrmKORMain::SupprimerMesure()
+{
+    if (!FProject || !FProject->IsSealed())
+        return;
+    // The page asks "Supprimer la mesure ?", refreshes itself and reports the change (projectModified).
+    m_mesuresPage->DeleteFocusedMesure();
+}
+
+void TfrmKORMain::ConfirmeParSaisie()
+{
+    // Adding or changing a measure confirms the request again (the declaration of step 3).
+    if (!FProject->IsConfirmedByUser())
+        FProject->SetIsConfirmedByUser(true);
+}
+
+void TfrmKORMain::MesuresChanged()
+{
+    if (!FProject)
+        return;
+    MarkModified();
+    UpdateStatusBar(FProject->IsModified() ? UiTexts::StatutDonneesModifiees : QString());
     UpdateActions();
 }
 

@@ -28,6 +28,7 @@ class TOVKORProject;
 class IProjectFileDialogs;
 class TNewProjectPage;
 class TSitesPage;
+class TMesuresPage;
 
 class TfrmKORMain : public QMainWindow
 {
@@ -130,6 +131,14 @@ private:
     void RememberProjectFile(const QString& path);
     void RunPendingFocus();
     void SiteFieldsChanged();
+    // The measures actions of step 2: the editor or the confirmation, then the refreshes.
+    void AjouterMesure();
+    void ModifierMesure();
+    void SupprimerMesure();
+    // After a measure was added, changed or deleted (the grid already refreshed): the project marked
+    // modified, the window's actions and status brought in line.
+    void MesuresChanged();
+    void ConfirmeParSaisie();
     void RestoreGeometry();
     void SaveGeometry();
     // Runs `action`; a failure of the core is shown through the dialog service, and the window's
@@ -166,8 +175,11 @@ private:
     QAction* actEtape3 = nullptr;
     QAction* actModeAnalyse = nullptr;
     QActionGroup* grpEtapes = nullptr;
-    // Measures, bonus, display and building-filter actions: the step pages that carry them out take them over.
-    QList<QAction*> m_mesureActions;
+    // Measures and bonus actions of the ribbon; the display and building-filter actions are those of
+    // the measures page, shown in the ribbon.
+    QAction* actMesureAjout = nullptr;
+    QAction* actMesureSupprimer = nullptr;
+    QAction* actMesureModifier = nullptr;
     QList<QAction*> m_bonificationActions;
     QList<QAction*> m_affichageActions;
     QList<QAction*> m_batimentActions;
@@ -192,6 +204,7 @@ private:
     QWidget* lcTechnicalData = nullptr;
     QWidget* lcIncentive = nullptr;
     TSitesPage* m_sitesPage = nullptr;
+    TMesuresPage* m_mesuresPage = nullptr;
     QLabel* m_imgFond = nullptr;
     QLabel* m_logoFond = nullptr;
 

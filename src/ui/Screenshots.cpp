@@ -1,7 +1,11 @@
 #include "ui/Screenshots.h"
 
 #include "model/Project.h"
+#include "model/MesureImplanteeList.h"
+#include "model/Site.h"
+#include "ui/DetailCalcul.h"
 #include "ui/KORMain.h"
+#include "ui/MesuresPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +26,45 @@ QString save(TfrmKORMain& window, const QString& folder, const QString& name)
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     window.grab().save(path);
     return path;
+}
+
+QString saveWidget(QWidget& widget, const QString& folder, const QString& name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    widget.grab().save(path);
+    return path;
+}
+
+// Step 2 in its three layouts (normal, summary, the analysis layout of super users) and the
+// "Détail du calcul" window of the first measure.
+QStringList takeMesures(TfrmKORMain& window, const QString& folder)
+{
+    QStringList files;
+    auto* page = window.findChild<TMesuresPage*>();
+    if (!page)
+        return files;
+    files << save(window, folder, QStringLiteral("02-etape2-mesures"));
+    page->SetModeResume(true);
+    files << save(window, folder, QStringLiteral("02-etape2-mode-resume"));
+    page->SetModeResume(false);
+    page->SetModeAnalyse(true);
+    files << save(window, folder, QStringLiteral("02-etape2-mode-analyse"));
+    page->SetModeAnalyse(false);
+    TOVKORProject* project = window.Project();
+    TOVKORMesureImplantee* first = nullptr;
+    for (int i = 0; project && !first && i < project->SiteCount(); ++i)
+        if (const auto mesures = project->Site(i).MesureImplantee().Values(); !mesures.empty())
+            first = mesures.front();
+    if (first) {
+        page->FocusMesures({first});
+        if (TDetailCalcul* detail = page->ShowDetailCalcul()) {
+            files << saveWidget(*detail, folder, QStringLiteral("02-detail-du-calcul"));
+            detail->close();
+            delete detail;
+        }
+    }
+    return files;
 }
 
 void clickButton(TfrmKORMain& window, const char* name)
@@ -51,7 +94,7 @@ QStringList KORScreenshots::Take(TfrmKORMain& window, const QString& folder)
         // Passing to step 2 would ask to seal an unsealed project: its pictures stop at step 1.
         if (window.Project()->IsSealed()) {
             trigger(window, "actEtape2");
-            files << save(window, folder, QStringLiteral("02-etape2-mesures"));
+            files << takeMesures(window, folder);
             trigger(window, "actEtape3");
             files << save(window, folder, QStringLiteral("03-etape3-validation"));
             trigger(window, "actEtape1");
