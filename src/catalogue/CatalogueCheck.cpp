@@ -27,26 +27,15 @@ const QString ListeSansChoix = QStringLiteral("Mesure %1 « %2 » : saisie dans 
 const QString CodeSaisieInconnu = QStringLiteral("Mesure %1 « %2 » : code de saisie %3 inconnu.");
 } // namespace Texts
 
-bool isCourbeMode(std::uint8_t mode)
+bool isCourbeMode(TOVKORModeCalcul mode)
 {
-    switch (mode) {
-    case 1:
-    case 2:
-    case 10:
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-        return true;
-    default:
-        return false;
-    }
+    return familleCalcul(mode) == TOVKORFamilleCalcul::Courbe;
 }
 
 // The lighting modes are the ones that apply cross effects.
-bool isEclairageMode(std::uint8_t mode)
+bool isEclairageMode(TOVKORModeCalcul mode)
 {
-    return mode == 5 || mode == 6 || mode == 7 || mode == 13;
+    return familleCalcul(mode) == TOVKORFamilleCalcul::Eclairage;
 }
 
 bool isListe(TOVKORTypeSaisieMesure kind)
@@ -153,7 +142,7 @@ QStringList CheckCatalogue(const TOVKORCatalogue& catalogue, TOVDatabase& db)
             const bool any = courbes.next() && courbes.readIntAt(0) > 0;
             courbes.reset();
             if (!any)
-                courbeAbsente << Texts::CourbeAbsente.arg(id, m->FNom, QString::number(s.FModeCalcul));
+                courbeAbsente << Texts::CourbeAbsente.arg(id, m->FNom, QString::number(s.FCodeModeCalcul));
         }
 
         if (isEclairageMode(s.FModeCalcul)) {

@@ -144,7 +144,7 @@ void loadProgrammes(TOVDatabase& db, TOVKORCatalogue& catalogue)
         p->FCode = q.readByte(QStringLiteral("ProgrammeOV_Code"));
         p->FProgDesc = q.readText(QStringLiteral("ProgrammeOV_Desc"));
         p->FProgVoletDesc = q.readText(QStringLiteral("ProgrammeOV_Volet"));
-        p->FProgModeAdm = q.readByte(QStringLiteral("ProgrammeOV_ModeAdm"));
+        p->FProgModeAdm = modeAdmissibiliteDuCode(q.readByte(QStringLiteral("ProgrammeOV_ModeAdm")));
         p->FProgSeuil = q.readInt(QStringLiteral("ProgrammeOV_Seuil"));
         p->FHoraireEclExterieur = q.readInt(QStringLiteral("ProgDef_HoraireEcl_Exterieur"));
         p->FHoraireEclComptoirs = q.readInt(QStringLiteral("ProgDef_HoraireEcl_Comptoirs"));
@@ -302,7 +302,7 @@ void loadMesures(TOVDatabase& db, TOVKORCatalogue& catalogue)
         m->FOrdre = q.readInt(QStringLiteral("mesure_ordre"));
         m->FNom = q.readText(QStringLiteral("mesure_nom"));
         m->FDisponibiliteDefaut = q.readBool(QStringLiteral("Mesure_DisponibiliteDefaut"));
-        m->FTypeHoraire = q.readByte(QStringLiteral("mesure_TypeHoraire"));
+        m->FTypeHoraire = typeHoraireDuCode(q.readByte(QStringLiteral("mesure_TypeHoraire")));
 
         struct ClasseColumn
         {
@@ -322,7 +322,7 @@ void loadMesures(TOVDatabase& db, TOVKORCatalogue& catalogue)
             m->SetClasseAppui(c.programme, c.nature, q.readInt(c.column));
 
         TOVKORMesureSaisieInfo& s = m->FSaisiInfo;
-        s.FModeCalcul = q.readByte(QStringLiteral("mesure_modeCalcul"));
+        s.SetModeCalcul(q.readByte(QStringLiteral("mesure_modeCalcul")));
         s.FHoraire = q.readInt(QStringLiteral("mesure_horaire"));
         s.FFact.Set(TOVKORNature::NouveauBatiment, q.readDouble(QStringLiteral("mesure_CalculParam1NB")));
         s.FFact.Set(TOVKORNature::BatimentExistant, q.readDouble(QStringLiteral("mesure_CalculParam1BE")));
@@ -331,7 +331,7 @@ void loadMesures(TOVDatabase& db, TOVKORCatalogue& catalogue)
         s.FSaisieMax = q.readDouble(QStringLiteral("Mesure_SaisieMax"));
         s.FSaisieMax_SupBatiment = q.readBool(QStringLiteral("Mesure_SaisieMax_SupBatiment"));
         s.FOptQte = q.readBool(QStringLiteral("Mesure_AvecQte"));
-        s.FOptModeRegulation = q.readInt(QStringLiteral("Mesure_OptRegulationMode"));
+        s.FOptModeRegulation = modeRegulationDuCode(q.readInt(QStringLiteral("Mesure_OptRegulationMode")));
         s.FOptDescModele = q.readBool(QStringLiteral("Mesure_OptDescModele"));
         s.FOptEffLuminaire = q.readBool(QStringLiteral("Mesure_OptEffLuminaire"));
         s.FOptECSElectique = q.readBool(QStringLiteral("Mesure_OptECSElectrique"));
@@ -407,7 +407,7 @@ void loadGrille(TOVDatabase& db, TOVKORCatalogue& catalogue, TOVKORNature nature
             g->FID = groupeID;
             g->FNo = q.readText(QStringLiteral("GroupeNo"));
             g->FDescription = q.readText(QStringLiteral("GroupeDescription"));
-            g->FTypeAppui = q.readInt(QStringLiteral("GroupeTypeAppui"));
+            g->FTypeAppui = typeSectionAppuiDuCode(q.readInt(QStringLiteral("GroupeTypeAppui")));
             groupe = &grille.FGroups.Add(std::move(g));
         }
         auto item = std::make_unique<TOVKORAppuiGroupeItem>();

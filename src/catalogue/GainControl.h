@@ -3,6 +3,7 @@
 // exterior and refrigerated-counter lighting. A gain the catalogue leaves NULL stays a quiet NaN.
 // Owned by the catalogue's control-mode dictionary, keyed by FID; implemented measures borrow it.
 #include "catalogue/Dictionary.h"
+#include "catalogue/Vocabulary.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,6 +17,23 @@ public:
     double FGainComptoirs = std::numeric_limits<double>::quiet_NaN();
     double FGainInterieur = std::numeric_limits<double>::quiet_NaN();
     double FGainExterieur = std::numeric_limits<double>::quiet_NaN();
+
+    // The gain that a regulation mode takes; NaN without regulation or when the catalogue left it
+    // empty.
+    double Gain(TOVKORModeRegulation regulation) const
+    {
+        switch (regulation) {
+        case TOVKORModeRegulation::Exterieur:
+            return FGainExterieur;
+        case TOVKORModeRegulation::Interieur:
+            return FGainInterieur;
+        case TOVKORModeRegulation::Comptoirs:
+            return FGainComptoirs;
+        case TOVKORModeRegulation::Aucune:
+            break;
+        }
+        return std::numeric_limits<double>::quiet_NaN();
+    }
 
     // Every control mode applies to every category.
     bool IsActif(std::int32_t CategorieID) const

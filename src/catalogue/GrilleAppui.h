@@ -2,6 +2,8 @@
 // The bonus grid of one building nature for the custom programme: base and maximum rate and the
 // groups of bonus items (tblAppuiGroupe, tblAppuiItem), in loading order. The catalogue owns one
 // grid per nature; each grid owns its groups and each group its items.
+#include "catalogue/Vocabulary.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -40,8 +42,8 @@ public:
     QString FNo;
     std::int32_t FID = 0;
     QString FDescription;
-    // 1: section 1 of the grid; 2: sections 2 to 5.
-    std::int32_t FTypeAppui = 0;
+    // Section 1 of the grid (not capped) or sections 2 to 5 (capped).
+    TOVKORTypeSectionAppui FTypeAppui = TOVKORTypeSectionAppui::NonPrevue;
     TOVKORAppuiGroupeItemList FItems;
 };
 

@@ -34,26 +34,29 @@ bool TOVKORMesureInfo::IsActifFor(TOVProgramme programme, const TOVKORBatimentCr
     if (!IsActifFor(programme, batiment.FNature))
         return false;
 
-    const int mode = FSaisiInfo.FModeCalcul;
+    using M = TOVKORModeCalcul;
     double valeurMax = 0.0;
-    switch (mode) {
-    case 1:
-    case 14:
-    case 15:
+    switch (FSaisiInfo.FModeCalcul) {
+    case M::Courbe1:
+    case M::Courbe14:
+    case M::Courbe15:
         valeurMax = 0.0;
         break;
-    case 2:
+    case M::Courbe2:
         valeurMax = valeurMode2(*this, batiment);
         break;
-    case 10:
-    case 11:
-    case 12:
+    case M::Courbe10:
+    case M::Courbe11:
+    case M::Courbe12:
         valeurMax = batiment.FArea;
         break;
+    case M::NonPrevu:
+        // An unknown mode is let through with a trace (code 0 is the catalogue's "no mode").
+        if (FSaisiInfo.FCodeModeCalcul > 15)
+            qCCritical(lcCatalogue, KORCatalogueTexts::LogModeCalculImprevu, int(FSaisiInfo.FCodeModeCalcul));
+        return true;
     default:
-        // Modes without a curve need nothing more; an unknown mode is let through with a trace.
-        if (mode > 15)
-            qCCritical(lcCatalogue, KORCatalogueTexts::LogModeCalculImprevu, mode);
+        // Modes without a curve need nothing more.
         return true;
     }
     return courbes.Existe(FID, batiment.FNature, batiment.FSource, batiment.FVocationCalculID, valeurMax);

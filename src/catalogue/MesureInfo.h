@@ -32,7 +32,7 @@ public:
     std::int32_t FOrdre = 0;
     QString FNom;
     // Which annual hours apply.
-    std::uint8_t FTypeHoraire = 0;
+    TOVKORTypeHoraire FTypeHoraire = TOVKORTypeHoraire::SansHoraire;
     // Support class id per (programme, nature); 0 or less: the measure is not offered there.
     TOVKORProgrammeNatureArray<std::int32_t> FClasseAppui{-1};
     TOVKORMesureSaisieInfo FSaisiInfo;

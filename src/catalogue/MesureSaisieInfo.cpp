@@ -66,7 +66,7 @@ bool TOVKORMesureSaisieInfo::GetOpt(TOption Value) const
     case TOption::Quantite:
         return FOptQte;
     case TOption::Regulation:
-        return FOptModeRegulation > 0;
+        return FOptModeRegulation != TOVKORModeRegulation::Aucune;
     case TOption::DescModele:
         return FOptDescModele;
     case TOption::DLCPremium:

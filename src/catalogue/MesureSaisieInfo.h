@@ -17,8 +17,10 @@ public:
     using TOption = TOVKORMesureSaisieOption;
     using TOptions = TOVKORMesureSaisieOptions;
 
-    // Calculation mode, 0..15.
-    std::uint8_t FModeCalcul = 0;
+    // Calculation mode (SetModeCalcul), and the catalogue's code as read, kept because a code
+    // without a mode loads as NonPrevu and the messages must still name it.
+    TOVKORModeCalcul FModeCalcul = TOVKORModeCalcul::NonPrevu;
+    std::uint8_t FCodeModeCalcul = 0;
     TOVKORTypeSaisieMesure FTypeSaisie = TOVKORTypeSaisieMesure::undefined;
     // The catalogue's own input code as read (SetTypeSaisie), kept because an unknown code loads as
     // AUCUN and the catalogue check must still name it; nothing when the kind was set directly.
@@ -28,8 +30,8 @@ public:
     double FSaisieMax = 0.0;
     // The building's floor area also caps an entered area.
     bool FSaisieMax_SupBatiment = false;
-    // Lighting control: 0 none, 1..3 which control gain applies.
-    std::int32_t FOptModeRegulation = 0;
+    // Lighting control: which control gain applies, if any.
+    TOVKORModeRegulation FOptModeRegulation = TOVKORModeRegulation::Aucune;
     bool FOptQte = false;
     bool FOptDescModele = false;
     bool FOptEffLuminaire = false;
@@ -49,11 +51,22 @@ public:
     double SaisieMin() const { return FSaisieMin; }
     double SaisieMax() const { return FSaisieMax; }
     bool SaisieMax_SupBatiment() const { return FSaisieMax_SupBatiment; }
-    std::int32_t ModeRegulation() const { return FOptModeRegulation; }
+    TOVKORModeRegulation ModeRegulation() const { return FOptModeRegulation; }
     double Fact(TOVKORNature nature) const { return FFact.Get(nature); }
     const TOVKORMesureChoixList& LstChoix() const { return fLstChoix; }
     TOVKORMesureChoixList& LstChoix() { return fLstChoix; }
 
+    // The calculation mode's code, as the catalogue gave it for a mode not provided.
+    int CodeModeCalcul() const
+    {
+        return FModeCalcul == TOVKORModeCalcul::NonPrevu ? FCodeModeCalcul : static_cast<int>(FModeCalcul);
+    }
+    // Sets the calculation mode from the catalogue's code (tblMesure.mesure_modeCalcul).
+    void SetModeCalcul(std::uint8_t code)
+    {
+        FCodeModeCalcul = code;
+        FModeCalcul = modeCalculDuCode(code);
+    }
     // Sets the input kind from the catalogue's own code (tblMesure.Mesure_TypeSaisiMesureID).
     // A code without an input kind gives AUCUN and an error line in the diagnostic log.
     void SetTypeSaisie(std::int32_t TypeSaisiMesureID);

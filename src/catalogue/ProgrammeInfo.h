@@ -15,8 +15,8 @@ public:
     TOVProgramme FCode = 0;
     QString FProgDesc;
     QString FProgVoletDesc;
-    // 1: the threshold applies to admissible kWh; 2: to the support in dollars.
-    std::uint8_t FProgModeAdm = 0;
+    // What the admissibility threshold applies to.
+    TOVKORModeAdmissibilite FProgModeAdm = TOVKORModeAdmissibilite::NonPrevu;
     std::int32_t FProgSeuil = 0;
     std::int32_t FHoraireEclExterieur = 0;
     std::int32_t FHoraireEclComptoirs = 0;

@@ -227,3 +227,75 @@ bool TOVKOREffetXRec::IsSet(TOVKORSource source, TOVKORTypeEspace espace, TOVKOR
 {
     return !std::isnan(Get(source, espace, kind));
 }
+
+TOVKORModeCalcul modeCalculDuCode(std::uint8_t code)
+{
+    if (code >= 1 && code <= 15)
+        return static_cast<TOVKORModeCalcul>(code);
+    return TOVKORModeCalcul::NonPrevu;
+}
+
+TOVKORFamilleCalcul familleCalcul(TOVKORModeCalcul mode)
+{
+    using M = TOVKORModeCalcul;
+    switch (mode) {
+    case M::Courbe1:
+    case M::Courbe2:
+    case M::Courbe10:
+    case M::Courbe11:
+    case M::Courbe12:
+    case M::Courbe14:
+    case M::Courbe15:
+        return TOVKORFamilleCalcul::Courbe;
+    case M::Liste3:
+    case M::Liste4:
+        return TOVKORFamilleCalcul::Liste;
+    case M::Eclairage5:
+    case M::Eclairage6:
+    case M::Eclairage7:
+    case M::Eclairage13:
+        return TOVKORFamilleCalcul::Eclairage;
+    case M::SaisieDirecte8:
+    case M::SaisieDirecte9:
+        return TOVKORFamilleCalcul::SaisieDirecte;
+    case M::NonPrevu:
+        break;
+    }
+    return TOVKORFamilleCalcul::NonPrevue;
+}
+
+TOVKORModeAdmissibilite modeAdmissibiliteDuCode(std::uint8_t code)
+{
+    if (code == 1 || code == 2)
+        return static_cast<TOVKORModeAdmissibilite>(code);
+    return TOVKORModeAdmissibilite::NonPrevu;
+}
+
+TOVKORTypeHoraire typeHoraireDuCode(std::uint8_t code)
+{
+    switch (code) {
+    case 1:
+        return TOVKORTypeHoraire::Exterieur;
+    case 2:
+    case 4:
+        return TOVKORTypeHoraire::Interieur;
+    case 5:
+        return TOVKORTypeHoraire::Mesure;
+    default:
+        return TOVKORTypeHoraire::SansHoraire;
+    }
+}
+
+TOVKORModeRegulation modeRegulationDuCode(std::int32_t code)
+{
+    if (code >= 1 && code <= 3)
+        return static_cast<TOVKORModeRegulation>(code);
+    return TOVKORModeRegulation::Aucune;
+}
+
+TOVKORTypeSectionAppui typeSectionAppuiDuCode(std::int32_t code)
+{
+    if (code == 1 || code == 2)
+        return static_cast<TOVKORTypeSectionAppui>(code);
+    return TOVKORTypeSectionAppui::NonPrevue;
+}

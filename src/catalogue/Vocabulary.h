@@ -108,6 +108,86 @@ enum class TOVKORTypeSaisieMesure : std::uint8_t
     SpecialAutre = 17,
 };
 
+// Calculation mode of a catalogue measure (mesure_modeCalcul), converted once when the catalogue is
+// loaded. A member's value is the catalogue's code; its name gives the family of formulas:
+// Courbe: the lines of a savings curve segment queried from tblMesureCourbe;
+// Liste: a list choice times the quantity and the measure's own hours;
+// Eclairage: a lighting power with the hours in use, the control gain and the cross effects;
+// SaisieDirecte: savings the user entered per energy.
+enum class TOVKORModeCalcul : std::uint8_t
+{
+    NonPrevu = 0,        // a code the calculation does not provide (0, 16 or more)
+    Courbe1 = 1,         // lookup and lines at the entered value (EnvTherm)
+    Courbe2 = 2,         // lookup and lines by input kind (CVCA)
+    Liste3 = 3,          // quantity × P1 of the choice × the measure's hours
+    Liste4 = 4,          // as Liste3
+    Eclairage5 = 5,      // power ((F × V) × (1 + g/100)) × Q
+    Eclairage6 = 6,      // power ((1 + g/100) × (P1 − P2)) × Q
+    Eclairage7 = 7,      // as Eclairage5 for one unit
+    SaisieDirecte8 = 8,  // entered kWh (TARVO)
+    SaisieDirecte9 = 9,  // entered kWh (other)
+    Courbe10 = 10,       // lookup at the area, lines at the entered value
+    Courbe11 = 11,       // lookup at the area, lines at the quantity
+    Courbe12 = 12,       // lookup at the area, lines at the area or at its entered percentage
+    Eclairage13 = 13,    // as Eclairage5
+    Courbe14 = 14,       // lookup and lines at P1 of the choice (pArea), times the ice sheets
+    Courbe15 = 15,       // lookup and lines at the entered value or 0 (pArea), times the ice sheets
+};
+
+// The family of formulas of a calculation mode.
+enum class TOVKORFamilleCalcul : std::uint8_t
+{
+    NonPrevue,
+    Courbe,
+    Liste,
+    Eclairage,
+    SaisieDirecte,
+};
+
+// The mode of a catalogue code; NonPrevu for a code without one.
+TOVKORModeCalcul modeCalculDuCode(std::uint8_t code);
+TOVKORFamilleCalcul familleCalcul(TOVKORModeCalcul mode);
+
+// How a programme decides admissibility (ProgrammeOV_ModeAdm); the value is the catalogue's code.
+enum class TOVKORModeAdmissibilite : std::uint8_t
+{
+    NonPrevu = 0, // any other code: admissibility cannot be decided
+    Kwh = 1,      // the threshold applies to the admissible kWh
+    Dollars = 2,  // the threshold applies to the support in dollars
+};
+TOVKORModeAdmissibilite modeAdmissibiliteDuCode(std::uint8_t code);
+
+// Which annual hours a measure uses (mesure_TypeHoraire). Codes 2 and 4 both mean interior
+// lighting; any code other than 1, 2, 4 and 5 gives no default hours.
+enum class TOVKORTypeHoraire : std::uint8_t
+{
+    SansHoraire = 0, // default hours 0
+    Exterieur = 1,   // the building's exterior lighting hours
+    Interieur = 2,   // the building's interior lighting hours
+    Mesure = 5,      // the measure's own hours (mesure_horaire)
+};
+TOVKORTypeHoraire typeHoraireDuCode(std::uint8_t code);
+
+// Which gain of the lighting control mode applies to a measure (Mesure_OptRegulationMode); the
+// value is the catalogue's code. Any other code is taken as no regulation.
+enum class TOVKORModeRegulation : std::uint8_t
+{
+    Aucune = 0,
+    Exterieur = 1, // GainExterieur
+    Interieur = 2, // GainInterieur
+    Comptoirs = 3, // GainComptoirs
+};
+TOVKORModeRegulation modeRegulationDuCode(std::int32_t code);
+
+// Kind of a section of a bonus grid (tblAppuiGroupe.TypeAppui); the value is the catalogue's code.
+enum class TOVKORTypeSectionAppui : std::uint8_t
+{
+    NonPrevue = 0,   // any other code: the section counts in no total
+    SansPlafond = 1, // section 1 of the grid: its bonus is not capped
+    Plafonnee = 2,   // sections 2 to 5: their bonus together is capped by AppuiMax
+};
+TOVKORTypeSectionAppui typeSectionAppuiDuCode(std::int32_t code);
+
 // Extra inputs that the measure editor shows for a measure (the TOption of a measure's input
 // description; the set of them is TOVKORMesureSaisieOptions).
 enum class TOVKORMesureSaisieOption : std::uint8_t

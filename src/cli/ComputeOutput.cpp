@@ -8,6 +8,7 @@
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "model/Site.h"
+#include "model/SommaireRows.h"
 #include "model/ValidationFindings.h"
 #include "model/ValidationTree.h"
 
@@ -71,6 +72,25 @@ std::array<std::int32_t, 4> consommations(const TOVKORSite& site, bool kwh)
     return values;
 }
 
+// The summary grid of step 3, with the columns the programme shows: the same cells as the screen.
+QJsonObject sommaireJson(const TOVKORProject& project)
+{
+    const TKORSommaireColumns columns = SetSommaireProgrammeColumns(project.OVProg());
+    QJsonArray captions;
+    for (const TKORSommaireColumnInfo& info : SommaireColumns())
+        if (columns.IsVisible(info.Column))
+            captions.append(info.Caption);
+    QJsonArray rows;
+    for (const TKORSommaireRow& row : BuildSommaireRows(project, columns)) {
+        QJsonArray cells;
+        for (const TKORSommaireColumnInfo& info : SommaireColumns())
+            if (columns.IsVisible(info.Column))
+                cells.append(row.Cell(info.Column).Text);
+        rows.append(cells);
+    }
+    return QJsonObject{{QStringLiteral("colonnes"), captions}, {QStringLiteral("lignes"), rows}};
+}
+
 QJsonObject resultJson(TOVKORProject& project, const TOVKORValidationTree& tree, const QStringList& messages,
                        bool explain)
 {
@@ -127,6 +147,7 @@ QJsonObject resultJson(TOVKORProject& project, const TOVKORValidationTree& tree,
         {QStringLiteral("appuiTotal"), project.GetAppuiTotal()},
         {QStringLiteral("dernNoMesure"), project.DernNoMesure()},
         {QStringLiteral("buildings"), buildings},
+        {QStringLiteral("sommaire"), sommaireJson(project)},
         {QStringLiteral("tree"), treeJson(nullptr, tree)},
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
     };
@@ -187,6 +208,17 @@ void printSummary(QTextStream& out, TOVKORProject& project, const TOVKORValidati
                 << " $/kWh, bonification " << TOVNumberFormat::Decimal3Groupe(site.AppuiKWhBonis()) << " $/kWh, total "
                 << TOVNumberFormat::Decimal3Groupe(site.GetkWHAppui()) << " $/kWh\n";
         out << "  Appui financier : " << dollars(site.GetAppuiTotal()) << '\n';
+    }
+    const QJsonObject sommaire = sommaireJson(project);
+    out << '\n' << "Sommaire : ";
+    for (const QJsonValue& caption : sommaire.value(QStringLiteral("colonnes")).toArray())
+        out << caption.toString() << " | ";
+    out << '\n';
+    for (const QJsonValue& row : sommaire.value(QStringLiteral("lignes")).toArray()) {
+        out << "  ";
+        for (const QJsonValue& cell : row.toArray())
+            out << cell.toString() << " | ";
+        out << '\n';
     }
     out << '\n'
         << "Total des économies admissibles : " << kwh(project.EconomiesAdmissiblesTotal()) << '\n'

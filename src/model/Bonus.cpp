@@ -25,7 +25,10 @@ TOVKORBonusTotals ComputeBonus(const TOVKORGrilleAppui& grille, const std::funct
     TOVKORBonusTotals totals;
     totals.AppuiMax = grille.FAppuiMax;
     for (const auto& groupe : grille.FGroups) {
-        double* total = groupe->FTypeAppui == 1 ? &totals.T1 : groupe->FTypeAppui == 2 ? &totals.T2 : nullptr;
+        using Section = TOVKORTypeSectionAppui;
+        double* total = groupe->FTypeAppui == Section::SansPlafond ? &totals.T1
+                        : groupe->FTypeAppui == Section::Plafonnee ? &totals.T2
+                                                                   : nullptr;
         if (!total)
             continue;
         for (const auto& item : groupe->FItems) {
@@ -52,7 +55,7 @@ TOVKORBonusTotals ComputeBonus(const TOVKORGrilleAppui& grille, const TOVKORSite
 TOVKORBonusTotals StoreBonus(TOVKORSite& site, const TOVKORGrilleAppui& grille, const QSet<std::int32_t>& coches)
 {
     for (const auto& groupe : grille.FGroups) {
-        if (groupe->FTypeAppui != 1 && groupe->FTypeAppui != 2)
+        if (groupe->FTypeAppui == TOVKORTypeSectionAppui::NonPrevue)
             continue;
         for (const auto& item : groupe->FItems)
             site.SetAppuiSelectionner(item->FID, coches.contains(item->FID));

@@ -34,8 +34,34 @@ enum class TOVKORIssueCalcul : std::uint8_t
 {
     NonCalcule = 0,    // never computed (results 9999)
     Calcule,           // results computed
-    CourbeIntrouvable, // no curve row: results kept at their starting values
+    CourbeIntrouvable, // no curve segment covers the lookup value: results 0
     ModeNonPrevu,      // calculation mode outside 1..15: results -1
+};
+
+// The formula that gave one result (E, C or Adm), named by the order of its values.
+enum class TOVKORFormule : std::uint8_t
+{
+    Aucune,                // not reached
+    CourbeDroite,          // T((m × x) + b)
+    CourbePourcentage,     // T((((m × A) + b) × V) / 100)
+    CourbeSansCombustible, // 0: curves give no fuel savings
+    EclairageElectrique,   // T((H × (P × (1 + XE))) / 1000)
+    EclairageCombustible,  // T((H × (P × XC)) / 1000)
+    ListeElectrique,       // T((Q × P1) × Hc)
+    ListeSansCombustible,  // 0: a list choice gives no fuel savings
+    SaisieElectrique,      // T(kWh of electricity)
+    SaisieCombustible,     // T((kWh of gas + kWh of propane) + kWh of fuel oil)
+    AdmissibleMinimum,     // the smaller of E and E + C (no truncation: both are whole)
+};
+
+// One result's step: its formula with the values put in (in the formula's order), the value before
+// the truncation toward zero and the result after it.
+struct TOVKOREtapeCalcul
+{
+    TOVKORFormule Formule = TOVKORFormule::Aucune;
+    std::array<double, 4> Termes{};
+    long double Valeur = 0.0L;
+    std::int32_t Resultat = 0;
 };
 
 struct TOVKORExplication
@@ -57,7 +83,8 @@ struct TOVKORExplication
     double X = NaN;
     bool PourcentageApres = false;
     double Pourcentage = NaN;
-    // Ice-sheet multiplier of modes 14 and 15 (0: none applied).
+    // Ice-sheet multiplier of modes 14 and 15 (0: none applied); the results before it are the
+    // steps' results.
     std::int32_t Multiplicateur = 0;
 
     // Formula modes (3 to 7 and 13): the factor F, the entered value V, the quantity Q, the choice
@@ -87,10 +114,17 @@ struct TOVKORExplication
     QString ClasseAppuiCode;
     double Taux = 0.0;
 
+    // How each result was obtained, indexed by TOVKORTypeEconomie.
+    std::array<TOVKOREtapeCalcul, 3> Etapes{};
+
     // The three results.
     std::int32_t Electrique = 9999;
     std::int32_t Combustible = 9999;
     std::int32_t Admissible = 9999;
+
+    // The support of the measure: admissible savings × rate, then rounded to the whole dollar.
+    double Appui = 0.0;
+    double AppuiArrondi = 0.0;
 
     // The trace as a few lines of French, numbers in the default locale.
     QStringList Lignes() const;

@@ -287,7 +287,7 @@ TOVMesureGrilleRow BuildMesureGrilleRow(const TOVKORMesureImplantee& mesure)
         f.number(Col::AppuiMesure, TOVNumberFormat::Decimal2Groupe(mesure.GetAppui()), mesure.GetAppui());
     }
 
-    if (saisie.FModeCalcul == 5) {
+    if (saisie.FModeCalcul == TOVKORModeCalcul::Eclairage5) {
         if (site)
             sansErreur([&] { f.reel(Col::Facteur, saisie.Fact(site->Nature())); });
         f.reel(Col::ValeurSaisi, v);

@@ -3,13 +3,12 @@
 #include "app/KORError.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/GainControl.h"
-#include "catalogue/MesureChoix.h"
 #include "catalogue/MesureInfo.h"
 #include "catalogue/ProgrammeInfo.h"
 #include "catalogue/Texts.h"
 #include "catalogue/VocationInfo.h"
 #include "model/Appui.h"
-#include "model/CourbeEconomie.h"
+#include "model/CalculMesure.h"
 #include "model/Logging.h"
 #include "model/MesureImplanteeList.h"
 #include "model/Project.h"
@@ -17,7 +16,6 @@
 #include "model/Texts.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -26,40 +24,6 @@ using Eco = TOVKORTypeEconomie;
 constexpr std::size_t idx(Eco kind)
 {
     return static_cast<std::size_t>(kind);
-}
-
-// The one conversion of a formula's extended-precision value: truncation toward zero into 32 bits.
-std::int32_t T(long double value, const TOVKORMesureInfo& info)
-{
-    if (std::isnan(value))
-        throw EKORError(KORModelTexts::ResultatNonNumerique);
-    const long double tronque = std::trunc(value);
-    if (tronque < static_cast<long double>(std::numeric_limits<std::int32_t>::min()) ||
-        tronque > static_cast<long double>(std::numeric_limits<std::int32_t>::max()))
-        throw EKORError(KORModelTexts::MesureResultatHorsLimites.arg(info.FNom));
-    return static_cast<std::int32_t>(tronque);
-}
-
-std::int32_t somme(std::int32_t a, std::int32_t b, const TOVKORMesureInfo& info)
-{
-    std::int32_t r = 0;
-    if (__builtin_add_overflow(a, b, &r))
-        throw EKORError(KORModelTexts::MesureResultatHorsLimites.arg(info.FNom));
-    return r;
-}
-
-std::int32_t produit(std::int32_t a, std::int32_t b, const TOVKORMesureInfo& info)
-{
-    std::int32_t r = 0;
-    if (__builtin_mul_overflow(a, b, &r))
-        throw EKORError(KORModelTexts::MesureResultatHorsLimites.arg(info.FNom));
-    return r;
-}
-
-// The smaller of E and E + C: positive fuel savings never raise the admissible savings.
-std::int32_t admissible(std::int32_t e, std::int32_t c, const TOVKORMesureInfo& info)
-{
-    return std::min(e, somme(e, c, info));
 }
 
 } // namespace
@@ -128,19 +92,12 @@ double TOVKORMesureImplantee::GainControl() const
 {
     if (!FxMesureInfo)
         throw EKORError(KORModelTexts::MesureSansCatalogue);
-    const std::int32_t regulation = FxMesureInfo->FSaisiInfo.ModeRegulation();
-    if (regulation < 1 || regulation > 3)
+    const TOVKORModeRegulation regulation = FxMesureInfo->FSaisiInfo.ModeRegulation();
+    if (regulation == TOVKORModeRegulation::Aucune)
         return 0.0;
     if (!FModeControl)
         throw EKORError(KORModelTexts::ModeControleAbsent.arg(FxMesureInfo->FNom));
-    switch (regulation) {
-    case 1:
-        return FModeControl->FGainExterieur;
-    case 2:
-        return FModeControl->FGainInterieur;
-    default:
-        return FModeControl->FGainComptoirs;
-    }
+    return FModeControl->Gain(regulation);
 }
 
 double TOVKORMesureImplantee::EffetCroises(TOVKORTypeEconomie typeEco, TOVKORNiveauEffetX* niveau) const
@@ -206,7 +163,8 @@ void TOVKORMesureImplantee::InitValeur(const TOVKORProject& prj, const TOVKORSit
     m_explication.ClasseAppuiCode = taux.Code;
     m_explication.Taux = FAppuiParKwh;
 
-    FHoraire = info.FTypeHoraire == 5 ? info.FSaisiInfo.FHoraire : site.GetHoraireParDefaut(info.FTypeHoraire);
+    FHoraire = info.FTypeHoraire == TOVKORTypeHoraire::Mesure ? info.FSaisiInfo.FHoraire
+                                                              : site.GetHoraireParDefaut(info.FTypeHoraire);
     // An override starts from the default hours.
     if (FHoraireAnnuelOverride == 0)
         FHoraireAnnuelOverride = FHoraire;
@@ -232,235 +190,50 @@ void TOVKORMesureImplantee::Calculer(TOVKORProject& prj, const TOVKORSite& site)
 {
     const TOVKORMesureInfo& info = *FxMesureInfo;
     const TOVKORMesureSaisieInfo& saisie = info.FSaisiInfo;
-    const int mode = saisie.FModeCalcul;
-    const TOVKORTypeSaisieMesure typeSaisie = saisie.TypeSaisie();
+    const TOVKORModeCalcul mode = saisie.FModeCalcul;
     TOVKORExplication& ex = m_explication;
-    ex.ModeCalcul = mode;
-    ex.TypeSaisie = typeSaisie;
+    ex.ModeCalcul = saisie.CodeModeCalcul();
+    ex.TypeSaisie = saisie.TypeSaisie();
 
-    FEcono = {0, 0, 0};
-    std::int32_t E = 0;
-    std::int32_t C = 0;
-    std::int32_t Adm = 0;
-
-    auto publier = [&](TOVKORIssueCalcul issue) {
-        FEcono = {E, C, Adm};
-        ex.Electrique = E;
-        ex.Combustible = C;
-        ex.Admissible = Adm;
+    auto publier = [&](const TOVKORResultats& r, TOVKORIssueCalcul issue) {
+        FEcono = {r.E, r.C, r.Adm};
+        ex.Electrique = r.E;
+        ex.Combustible = r.C;
+        ex.Admissible = r.Adm;
         ex.Issue = issue;
+        ex.Appui = GetAppui();
+        ex.AppuiArrondi = ArrondiDollars(ex.Appui);
     };
 
-    const long double V = FSaisiValeur;
-    const long double Q = FQuantite;
-    const long double A = site.Area();
+    // The results a failing calculation leaves: the mark of a result not computed for the modes
+    // that start from it, 0 for the others.
+    const bool departNonCalcule = mode == TOVKORModeCalcul::Eclairage6 || mode == TOVKORModeCalcul::Eclairage7 ||
+                                  mode == TOVKORModeCalcul::Courbe10 || mode == TOVKORModeCalcul::Courbe11 ||
+                                  mode == TOVKORModeCalcul::Courbe12;
+    FEcono = departNonCalcule ? std::array<std::int32_t, 3>{NonCalcule, NonCalcule, NonCalcule}
+                              : std::array<std::int32_t, 3>{0, 0, 0};
 
-    auto choix = [&]() -> const TOVKORMesureChoix& {
-        if (!FSaisiChoix)
-            throw EKORError(KORModelTexts::ChoixAbsent.arg(info.FNom));
-        return *FSaisiChoix;
-    };
-
-    // Curve modes: looks the segment up, evaluates its two lines at x (or lets `lignes` do it) and
-    // reports a missing row through the dialog service.
-    auto courbe = [&](TOVKORCourbeEconomie::Parametre parametre, double recherche, const QString& absent,
-                      auto&& lignes) -> bool {
-        ex.Courbe = true;
-        ex.ParametreArea = parametre == TOVKORCourbeEconomie::Parametre::Area;
-        ex.ValeurRecherche = recherche;
-        const std::optional<TOVKORCourbeSegment> segment =
-            prj.CourbeEconomie().Find(KORApp().DBConnection(), parametre, info.FID, site.Nature(), site.Source(),
-                                      site.VocationCalculID(), recherche);
-        if (!segment) {
-            publier(TOVKORIssueCalcul::CourbeIntrouvable);
-            KORApp().Dialogs().ShowDialogError(absent);
-            return false;
-        }
-        ex.SegmentTrouve = true;
-        ex.Segment = *segment;
-        lignes(*segment);
-        return true;
-    };
-    auto lignesA = [&](long double x) {
-        return [&, x](const TOVKORCourbeSegment& s) {
-            ex.X = static_cast<double>(x);
-            E = T((static_cast<long double>(s.Calc_EcoOV_m) * x) + s.Calc_EcoOV_b, info);
-            Adm = T((static_cast<long double>(s.Calc_EcoAdm_m) * x) + s.Calc_EcoAdm_b, info);
-        };
-    };
-    auto glaces = [&]() {
-        if (!saisie.GetOpt(TOVKORMesureSaisieOption::NombreGlaces))
-            return;
-        ex.Multiplicateur = FNbGlace;
-        E = produit(E, FNbGlace, info);
-        Adm = produit(Adm, FNbGlace, info);
-        C = produit(C, FNbGlace, info);
-    };
-
-    // Lighting-type formulas: P is the power, H the hours in use, g the control gain.
-    auto eclairage = [&](long double P) {
-        const TOVKORNiveauEffetX aucun = TOVKORNiveauEffetX::Aucun;
-        TOVKORNiveauEffetX niveauE = aucun;
-        TOVKORNiveauEffetX niveauC = aucun;
-        const long double XE = EffetCroises(Eco::Electrique, prj, site, &niveauE);
-        const long double XC = EffetCroises(Eco::Combustible, prj, site, &niveauC);
-        ex.XE = {niveauE, static_cast<double>(XE)};
-        ex.XC = {niveauC, static_cast<double>(XC)};
-        const long double H = HoraireUtilise();
-        ex.Puissance = static_cast<double>(P);
-        E = T((H * (P * (1.0L + XE))) / 1000.0L, info);
-        C = T((H * (P * XC)) / 1000.0L, info);
-        Adm = admissible(E, C, info);
-    };
-    auto heures = [&]() {
-        ex.HeuresUtilisees = true;
-        ex.Heures = HoraireUtilise();
-        ex.HeuresOverride = FHoraireOverride;
-        ex.HeuresDefaut = FHoraire;
-    };
-    auto gain = [&]() -> long double {
-        const double g = GainControl();
-        ex.Gain = g;
-        if (std::isnan(g)) {
-            throw EKORError(
-                KORModelTexts::GainControleVide.arg(info.FNom, FModeControl ? FModeControl->FDesc : QString()));
-        }
-        return g;
-    };
-    auto facteur = [&]() -> long double {
-        const double F = saisie.Fact(site.Nature());
-        ex.Facteur = F;
-        return F;
-    };
-
-    using P = TOVKORCourbeEconomie::Parametre;
-    switch (mode) {
-    case 1:
-        if (!courbe(P::ValeurMax, FSaisiValeur, KORModelTexts::AucuneInfoEnvTherm, lignesA(V)))
-            return;
-        break;
-    case 2: {
-        switch (typeSaisie) {
-        case TOVKORTypeSaisieMesure::AUCUN:
-            if (!courbe(P::ValeurMax, site.Area(), KORModelTexts::AucuneInfoCVCA, lignesA(A)))
-                return;
-            break;
-        case TOVKORTypeSaisieMesure::SuperficieGenerique_m2:
-        case TOVKORTypeSaisieMesure::SuperficiePlanEau_m2:
-        case TOVKORTypeSaisieMesure::LongeurHotte_m:
-            if (!courbe(P::ValeurMax, FSaisiValeur, KORModelTexts::AucuneInfoCVCA, lignesA(V)))
-                return;
-            break;
-        case TOVKORTypeSaisieMesure::PourcentageBatiment_percent: {
-            auto pourcentage = [&](const TOVKORCourbeSegment& s) {
-                ex.X = static_cast<double>(A);
-                ex.PourcentageApres = true;
-                ex.Pourcentage = FSaisiValeur;
-                E = T((((static_cast<long double>(s.Calc_EcoOV_m) * A) + s.Calc_EcoOV_b) * V) / 100.0L, info);
-                Adm = T((((static_cast<long double>(s.Calc_EcoAdm_m) * A) + s.Calc_EcoAdm_b) * V) / 100.0L, info);
-            };
-            if (!courbe(P::ValeurMax, site.Area(), KORModelTexts::AucuneInfoCVCA, pourcentage))
-                return;
-            break;
-        }
-        default:
-            throw EKORError(KORModelTexts::ErrorMessage);
-        }
-        break;
-    }
-    case 3:
-    case 4: {
-        // These modes use the measure's own hours; the catalogue must say so.
-        if (info.FTypeHoraire != 5)
-            throw EKORError(KORModelTexts::HoraireMesureAttendu.arg(info.FNom).arg(info.FTypeHoraire));
-        const TOVKORMesureChoix& c = choix();
-        ex.Quantite = FQuantite;
-        ex.P1 = c.FParam1;
-        ex.HeuresUtilisees = true;
-        ex.HeuresCatalogue = true;
-        ex.Heures = saisie.FHoraire;
-        E = T((Q * static_cast<long double>(c.FParam1)) * static_cast<long double>(saisie.FHoraire), info);
-        C = 0;
-        Adm = admissible(E, C, info);
-        break;
-    }
-    case 5:
-    case 13:
-    case 7: {
-        if (mode == 7)
-            FEcono = {NonCalcule, NonCalcule, NonCalcule};
-        const long double F = facteur();
-        const long double g = gain();
-        const long double q = mode == 7 ? 1.0L : Q;
-        ex.Valeur = FSaisiValeur;
-        ex.Quantite = static_cast<double>(q);
-        heures();
-        eclairage(((F * V) * (1.0L + g / 100.0L)) * q);
-        break;
-    }
-    case 6: {
-        FEcono = {NonCalcule, NonCalcule, NonCalcule};
-        const TOVKORMesureChoix& c = choix();
-        const long double g = gain();
-        ex.P1 = c.FParam1;
-        ex.P2 = c.FParam2;
-        ex.Quantite = FQuantite;
-        heures();
-        eclairage(((1.0L + g / 100.0L) * (static_cast<long double>(c.FParam1) - c.FParam2)) * Q);
-        break;
-    }
-    case 8:
-    case 9: {
-        ex.SaisieDirecte = true;
-        auto kwh = [&](TOVKORTypeEnergie energie) -> long double {
-            const double v = GetConsommation(energie, TOVKORTypeEnergieUnit::Kwh);
-            ex.Kwh[static_cast<std::size_t>(ordinalOf(energie))] = v;
-            return v;
-        };
-        E = T(kwh(TOVKORTypeEnergie::Electricite), info);
-        C = T((kwh(TOVKORTypeEnergie::GazNaturel) + kwh(TOVKORTypeEnergie::Propane)) + kwh(TOVKORTypeEnergie::Mazout),
-              info);
-        Adm = admissible(E, C, info);
-        break;
-    }
-    case 10:
-    case 11:
-    case 12: {
-        // These modes start from the mark of a result not computed.
-        E = C = Adm = NonCalcule;
-        FEcono = {E, C, Adm};
-        long double x = V;
-        if (mode == 11)
-            x = Q;
-        else if (mode == 12)
-            x = typeSaisie == TOVKORTypeSaisieMesure::AUCUN
-                    ? A
-                    : static_cast<long double>(static_cast<double>((V / 100.0L) * A));
-        if (!courbe(P::ValeurMax, site.Area(), KORModelTexts::AucuneInfoCourbe, lignesA(x)))
-            return;
-        C = 0;
-        break;
-    }
-    case 14: {
-        const double p1 = choix().FParam1;
-        ex.P1 = p1;
-        if (!courbe(P::Area, p1, KORModelTexts::AucuneInfoCourbe, lignesA(p1)))
-            return;
-        glaces();
-        break;
-    }
-    case 15: {
-        const double recherche = typeSaisie == TOVKORTypeSaisieMesure::AUCUN ? 0.0 : FSaisiValeur;
-        if (!courbe(P::Area, recherche, KORModelTexts::AucuneInfoCourbe, lignesA(recherche)))
-            return;
-        glaces();
-        break;
-    }
-    default:
-        E = C = Adm = -1;
-        publier(TOVKORIssueCalcul::ModeNonPrevu);
-        KORApp().Dialogs().ShowDialogError(KORModelTexts::CalculCasNonPrevu.arg(mode));
+    const TOVKORContexteCalcul ctx{*this, info, prj, site, ex};
+    switch (familleCalcul(mode)) {
+    case TOVKORFamilleCalcul::Courbe:
+        if (const std::optional<TOVKORResultats> r = KORCalcul::Courbe(ctx))
+            publier(*r, TOVKORIssueCalcul::Calcule);
+        else
+            // No segment covers the value: the measure saves nothing (the message has been shown).
+            publier(TOVKORResultats{}, TOVKORIssueCalcul::CourbeIntrouvable);
         return;
+    case TOVKORFamilleCalcul::Eclairage:
+        publier(KORCalcul::Eclairage(ctx), TOVKORIssueCalcul::Calcule);
+        return;
+    case TOVKORFamilleCalcul::Liste:
+        publier(KORCalcul::Liste(ctx), TOVKORIssueCalcul::Calcule);
+        return;
+    case TOVKORFamilleCalcul::SaisieDirecte:
+        publier(KORCalcul::SaisieDirecte(ctx), TOVKORIssueCalcul::Calcule);
+        return;
+    case TOVKORFamilleCalcul::NonPrevue:
+        break;
     }
-    publier(TOVKORIssueCalcul::Calcule);
+    publier(TOVKORResultats{-1, -1, -1}, TOVKORIssueCalcul::ModeNonPrevu);
+    KORApp().Dialogs().ShowDialogError(KORModelTexts::CalculCasNonPrevu.arg(ex.ModeCalcul));
 }

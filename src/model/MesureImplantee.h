@@ -96,9 +96,9 @@ public:
     std::int32_t Horaire() const { return FHoraire; }
     // FHoraireAnnuelOverride when the override is on, else FHoraire.
     std::int32_t HoraireUtilise() const { return FHoraireOverride ? FHoraireAnnuelOverride : FHoraire; }
-    // The control gain in percent chosen by the measure's regulation mode (1 exterior, 2 interior,
-    // 3 counters; any other mode 0). A regulation mode 1..3 without control mode raises EKORError;
-    // a gain the catalogue left empty is NaN (the calculation refuses it).
+    // The control gain in percent chosen by the measure's regulation mode (exterior, interior or
+    // counters; without regulation 0). A regulation without control mode raises EKORError; a gain
+    // the catalogue left empty is NaN (the calculation refuses it).
     double GainControl() const;
     // The cross-effect factor of the building's source, the space type and kind `typeEco`
     // (Electrique or Combustible): the measure's table, then (programme code other than 1) the
@@ -112,9 +112,10 @@ public:
     // Support class and rate of the programme and the building's nature, default hours, and the
     // override hours started from the default when 0. Run at the start of every UpdateEconomie.
     virtual void InitValeur(const TOVKORProject& prj, const TOVKORSite& site);
-    // Recomputes the three results (see the calculation modes); the building is the list's. Errors
-    // of the catalogue or of range raise EKORError (results then stand as they were left); a curve
-    // not found and a mode outside 1..15 are told through the dialog service.
+    // Recomputes the three results by the family of the measure's calculation mode (CalculMesure.h);
+    // the building is the list's. Errors of the catalogue or of range raise EKORError (results then
+    // stand as they were left). A curve without a segment for the lookup value gives 0 savings and a
+    // mode not provided gives -1; both are told through the dialog service.
     virtual void UpdateEconomie(TOVKORProject& prj);
     // The catalogue measure's name.
     virtual QString GetDescription() const;
@@ -124,7 +125,8 @@ public:
     QStringList GetExplication() const { return m_explication.Lignes(); }
 
 private:
-    // The calculation proper on a building; fills FEcono and the trace.
+    // The calculation proper on a building: the family of the mode computes, this publishes the
+    // results, the support and the trace.
     void Calculer(TOVKORProject& prj, const TOVKORSite& site);
 
     std::int32_t FNoSequentiel;

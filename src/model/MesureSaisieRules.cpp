@@ -141,20 +141,6 @@ bool bornesDuCatalogue(TS typeSaisie)
            typeSaisie == TS::LongueurComptoir_pi || typeSaisie == TS::Puissance_Watt;
 }
 
-double gainPour(const TOVKORGainControl& mode, std::int32_t regulation)
-{
-    switch (regulation) {
-    case 1:
-        return mode.FGainExterieur;
-    case 2:
-        return mode.FGainInterieur;
-    case 3:
-        return mode.FGainComptoirs;
-    default:
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-}
-
 bool horsLimites(double valeur, const TOVKORMesureSaisieInfo& saisie)
 {
     return !(valeur > 0.0) || (saisie.FSaisieMin > 0.0 && valeur < saisie.FSaisieMin) ||
@@ -341,7 +327,7 @@ TOVKORSaisieLayout LayoutSaisie(const TOVKORMesureInfo& mesure, const TOVKORProj
 
     // Control modes offering a gain for the measure's regulation mode.
     for (TOVKORGainControl* mode : modesControle.GetEnumerator())
-        if (!std::isnan(gainPour(*mode, saisie.FOptModeRegulation)))
+        if (!std::isnan(mode->Gain(saisie.FOptModeRegulation)))
             layout.ModesControle.push_back(mode);
 
     // The choices offered to the reference building's nature.

@@ -170,9 +170,9 @@ bool TOVKORProject::GetIsAdmissible() const
 {
     const TOVProgrammeInfo& prog = ProgrammeInfo();
     switch (prog.FProgModeAdm) {
-    case 1:
+    case TOVKORModeAdmissibilite::Kwh:
         return EconomiesAdmissiblesTotal() >= prog.FProgSeuil;
-    case 2:
+    case TOVKORModeAdmissibilite::Dollars:
         return GetAppuiTotal() >= prog.FProgSeuil;
     default:
         throw EKORError(KORModelTexts::AdmissibiliteInconnue);
@@ -184,9 +184,9 @@ QString TOVKORProject::GetSeuilAdmissibiliteString() const
     const TOVProgrammeInfo& prog = ProgrammeInfo();
     const QString seuil = TOVNumberFormat::Entier(prog.FProgSeuil);
     switch (prog.FProgModeAdm) {
-    case 1:
+    case TOVKORModeAdmissibilite::Kwh:
         return KORModelTexts::SeuilKwh.arg(seuil);
-    case 2:
+    case TOVKORModeAdmissibilite::Dollars:
         return KORModelTexts::SeuilDollars.arg(seuil);
     default:
         return QString();
@@ -198,10 +198,10 @@ int TOVKORProject::GetPourcentageSeuil() const
     const TOVProgrammeInfo& prog = ProgrammeInfo();
     long double total = 0.0L;
     switch (prog.FProgModeAdm) {
-    case 1:
+    case TOVKORModeAdmissibilite::Kwh:
         total = EconomiesAdmissiblesTotal();
         break;
-    case 2:
+    case TOVKORModeAdmissibilite::Dollars:
         total = GetAppuiTotal();
         break;
     default:

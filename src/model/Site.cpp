@@ -162,19 +162,19 @@ QString TOVKORSite::GetNoEtNom() const
     return no + QStringLiteral(" - ") + FName;
 }
 
-std::int32_t TOVKORSite::GetHoraireParDefaut(int typeHoraire) const
+std::int32_t TOVKORSite::GetHoraireParDefaut(TOVKORTypeHoraire typeHoraire) const
 {
     TOVKORHoraireEclairage eclairage;
     switch (typeHoraire) {
-    case 1:
+    case TOVKORTypeHoraire::Exterieur:
         eclairage = TOVKORHoraireEclairage::Exterieur;
         break;
-    case 2:
-    case 4:
+    case TOVKORTypeHoraire::Interieur:
         eclairage = TOVKORHoraireEclairage::Interieur;
         break;
-    case 5:
+    case TOVKORTypeHoraire::Mesure:
         throw EKORError(KORModelTexts::PasPossible);
+    case TOVKORTypeHoraire::SansHoraire:
     default:
         return 0;
     }

@@ -101,10 +101,10 @@ public:
     // The number right-aligned on two characters (last two digits only), " - ", the name.
     QString GetNoEtNom() const;
 
-    // Default annual lighting hours for a catalogue schedule kind: 1 exterior, 2 and 4 interior
+    // Default annual lighting hours for a schedule kind: exterior or interior lighting hours
     // (programme definition under code 1, the use type FVocationCalculID under codes 2 and 3);
-    // 5 raises EKORError "Pas possible"; any other kind 0.
-    std::int32_t GetHoraireParDefaut(int typeHoraire) const;
+    // Mesure raises EKORError "Pas possible"; SansHoraire gives 0.
+    std::int32_t GetHoraireParDefaut(TOVKORTypeHoraire typeHoraire) const;
 
     // Savings totals of the measures, in kWh; a sum beyond 32 bits raises EKORError.
     std::int32_t GetEconomiesElectrique() const;

@@ -107,7 +107,7 @@ inline const QString ModeNonPrevu = QStringLiteral("Mode de calcul %1 non prévu
 inline const QString Recherche = QStringLiteral("Courbe : valeur de recherche %1 (%2).");
 // %1: lookup value.
 inline const QString CourbeIntrouvable =
-    QStringLiteral("Aucun segment de courbe ne couvre la valeur %1 : les résultats restent à leur valeur de départ.");
+    QStringLiteral("Aucun segment de courbe ne couvre la valeur %1 : la mesure n’économise rien.");
 // %1 ValeurMax, %2 %3 electrical slope and intercept, %4 %5 admissible slope and intercept.
 inline const QString Segment =
     QStringLiteral("Segment jusqu’à %1 : électrique = %2 × x + %3 ; admissible = %4 × x + %5.");
@@ -115,8 +115,9 @@ inline const QString Segment =
 inline const QString LignesEn = QStringLiteral("Droites évaluées à x = %1.");
 // %1: x (area), %2: percentage.
 inline const QString LignesPourcentage = QStringLiteral("Droites évaluées à x = %1, puis multipliées par %2 / 100.");
-// %1: multiplier.
-inline const QString Glaces = QStringLiteral("Résultats multipliés par le nombre de glaces : %1.");
+// %1 N; %2, %4, %6: E, C, Adm before; %3, %5, %7: after.
+inline const QString Glaces = QStringLiteral("Nombre de glaces N = %1 : électrique %2 × N = %3 kWh, combustible %4 × N = "
+                                             "%5 kWh, admissible %6 × N = %7 kWh.");
 // %1 F, %2 V, %3 g, %4 Q, %5 P.
 inline const QString PuissanceFacteur = QStringLiteral("Puissance P = ((F %1 × V %2) × (1 + g %3 / 100)) × Q %4 = %5.");
 // %1 g, %2 P1, %3 P2, %4 Q, %5 P.
@@ -134,12 +135,42 @@ inline const QString EffetCombustible = QStringLiteral("Effet croisé combustibl
 // %1 .. %4: electricity, gas, propane, fuel oil in kWh.
 inline const QString SaisieDirecte =
     QStringLiteral("Économies saisies : électricité %1 kWh, gaz naturel %2 kWh, propane %3 kWh, mazout %4 kWh.");
+// One line per result: the formula with its values, the value before truncation, the result.
+// %1 m, %2 x, %3 b, %4 value, %5 result.
+inline const QString EtapeCourbeElectrique = QStringLiteral("Électrique E = T((m %1 × x %2) + b %3) = T(%4) = %5 kWh.");
+inline const QString EtapeCourbeAdmissible = QStringLiteral("Admissible Adm = T((m %1 × x %2) + b %3) = T(%4) = %5 kWh.");
+// %1 m, %2 A, %3 b, %4 V, %5 value, %6 result.
+inline const QString EtapePourcentageElectrique =
+    QStringLiteral("Électrique E = T((((m %1 × A %2) + b %3) × V %4) / 100) = T(%5) = %6 kWh.");
+inline const QString EtapePourcentageAdmissible =
+    QStringLiteral("Admissible Adm = T((((m %1 × A %2) + b %3) × V %4) / 100) = T(%5) = %6 kWh.");
+inline const QString EtapeCourbeCombustible =
+    QStringLiteral("Combustible C = 0 kWh : une courbe ne donne aucune économie de combustible.");
+// %1 H, %2 P, %3 XE or XC, %4 value, %5 result.
+inline const QString EtapeEclairageElectrique =
+    QStringLiteral("Électrique E = T((H %1 × (P %2 × (1 + XE %3))) / 1000) = T(%4) = %5 kWh.");
+inline const QString EtapeEclairageCombustible =
+    QStringLiteral("Combustible C = T((H %1 × (P %2 × XC %3)) / 1000) = T(%4) = %5 kWh.");
+// %1 Q, %2 P1, %3 Hc, %4 value, %5 result.
+inline const QString EtapeListeElectrique = QStringLiteral("Électrique E = T((Q %1 × P1 %2) × Hc %3) = T(%4) = %5 kWh.");
+inline const QString EtapeListeCombustible =
+    QStringLiteral("Combustible C = 0 kWh : un choix de liste ne donne aucune économie de combustible.");
+// %1 electricity kWh, %2 result.
+inline const QString EtapeSaisieElectrique = QStringLiteral("Électrique E = T(électricité %1) = %2 kWh.");
+// %1 gas, %2 propane, %3 fuel oil, %4 value, %5 result.
+inline const QString EtapeSaisieCombustible =
+    QStringLiteral("Combustible C = T((gaz naturel %1 + propane %2) + mazout %3) = T(%4) = %5 kWh.");
+// %1 E, %2 E + C, %3 result.
+inline const QString EtapeAdmissibleMinimum = QStringLiteral("Admissible Adm = min(E %1 ; E + C %2) = %3 kWh.");
 // %1 E, %2 C, %3 Adm.
 inline const QString Resultats =
     QStringLiteral("Résultats : électrique %1 kWh, combustible %2 kWh, admissible %3 kWh.");
 // %1 class code, %2 rate.
 inline const QString Appui = QStringLiteral("Appui : classe %1, %2 $/kWh admissible.");
 inline const QString AppuiAucun = QStringLiteral("Appui : aucune classe pour ce programme et cette nature, 0 $/kWh.");
+// %1 Adm, %2 rate, %3 support, %4 support rounded.
+inline const QString AppuiMesure =
+    QStringLiteral("Appui de la mesure = Adm %1 × %2 $/kWh = %3 $, arrondi au dollar : %4 $.");
 
 inline const QString NiveauMesure = QStringLiteral("mesure");
 inline const QString NiveauVocation = QStringLiteral("type d’usage");

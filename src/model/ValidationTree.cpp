@@ -50,11 +50,11 @@ int TOVKORValidationObjectPointer::PictureFor(TOVKORValidationStateLevel value) 
             return KORValidationPicture::Aucun;
         return value == S::Message ? KORValidationPicture::Message : KORValidationPicture::Erreur;
     case TOVKORValidationObjectPointerType::PreValidation: {
-        // A pre-validation node shows the level of its rule, whatever its state.
+        // A pre-validation node shows the level of its rule, whatever its state: level 2 is a
+        // message; every other level shows the error picture, since each entry makes the project
+        // invalid and must stay visible for the user to correct.
         const int level = xPrevalItem ? xPrevalItem->ValidationInfo().FLevel : 0;
-        if (level == 1)
-            return KORValidationPicture::Erreur;
-        return level == 2 ? KORValidationPicture::Message : KORValidationPicture::Aucun;
+        return level == 2 ? KORValidationPicture::Message : KORValidationPicture::Erreur;
     }
     case TOVKORValidationObjectPointerType::Group:
         switch (value) {
@@ -184,14 +184,15 @@ int BuildValidationTree(TOVKORValidationTree& tree, TOVKORProject& project, cons
     ClearValidations(project);
 
     // Mandatory conditions: the programme's threshold. A programme whose admissibility mode is
-    // neither 1 nor 2 has no threshold to reach here (the summary reports that mode itself).
+    // not provided has no threshold to reach here (the summary reports that mode itself).
     TOVKORValidationTreeNode& conditions = tree.AddGroupNode(nullptr, KORValidationTexts::ConditionsObligatoires, S::Ok,
                                                              TOVKORValidationGroup::RequiredConditions);
-    const std::uint8_t modeAdm = project.ProgrammeInfo().FProgModeAdm;
-    if ((modeAdm == 1 || modeAdm == 2) && !project.GetIsAdmissible())
+    const TOVKORModeAdmissibilite modeAdm = project.ProgrammeInfo().FProgModeAdm;
+    if (modeAdm != TOVKORModeAdmissibilite::NonPrevu && !project.GetIsAdmissible())
         tree.AddControlNode(&conditions,
-                            modeAdm == 1 ? KORValidationTexts::SeuilEconomie : KORValidationTexts::SeuilAppui, S::Error,
-                            nullptr, KORValidationControls::PageEtape2);
+                            modeAdm == TOVKORModeAdmissibilite::Kwh ? KORValidationTexts::SeuilEconomie
+                                                                    : KORValidationTexts::SeuilAppui,
+                            S::Error, nullptr, KORValidationControls::PageEtape2);
 
     TOVKORValidationTreeNode& donnees = tree.AddGroupNode(nullptr, KORValidationTexts::DonneesObligatoires, S::Ok,
                                                           TOVKORValidationGroup::RequiredField);
@@ -254,10 +255,11 @@ int BuildValidationTree(TOVKORValidationTree& tree, TOVKORProject& project, cons
     }
 
     if (!options.KeepAllNodes) {
-        // Descendants come before their ancestors in this walk, so a deleted node never takes a
-        // node still to be visited with it.
+        // Only nodes with nothing failing beneath them go: whatever counts against validity stays
+        // in the tree. Descendants come before their ancestors in this walk, so a deleted node
+        // never takes a node still to be visited with it.
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            if ((*it)->ImageIndex == KORValidationPicture::Aucun)
+            if ((*it)->ImageIndex == KORValidationPicture::Aucun && (*it)->Data()->StateLevel() == S::Ok)
                 tree.Delete(**it);
     }
     if (options.ExpandAll)

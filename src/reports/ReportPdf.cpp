@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -74,49 +75,39 @@ QString ReportHtmlForRendering(const QString& html)
     return sized;
 }
 
-int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdfOptions& options)
+int LayoutReportOnDevice(const QString& html, QPagedPaintDevice& device, double layoutWidthPx)
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw EKORError(QStringLiteral("Le rendu PDF demande une application graphique (QGuiApplication)."));
-
-    QPdfWriter writer(path);
-    writer.setResolution(PdfResolution);
-    writer.setTitle(options.Title);
-    writer.setCreator(QStringLiteral("KOR"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(options.MarginMm, options.MarginMm, options.MarginMm, options.MarginMm),
-                                     QPageLayout::Millimeter));
-
     QPainter painter;
-    if (!painter.begin(&writer))
-        throw EKORError(KORReportTexts::PdfNonEcrit.arg(path));
+    if (!painter.begin(&device))
+        return 0;
 
-    // The document is laid out in the writer's own units (fonts at their point size, CSS pixels
+    // The document is laid out in the device's own units (fonts at their point size, CSS pixels
     // scaled by the layout to 1/96 inch), then the painter scales it down when the report is wider
     // than the printable width of the page.
+    const int resolution = device.logicalDpiY();
     QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&writer);
+    doc.documentLayout()->setPaintDevice(&device);
     doc.setHtml(ReportHtmlForRendering(html));
 
-    const QRectF area = writer.pageLayout().paintRectPixels(writer.resolution());
-    const double footer = FooterInches * writer.resolution();
+    const QRectF area = device.pageLayout().paintRectPixels(resolution);
+    const double footer = FooterInches * resolution;
     const double bodyWidth = area.width();
     const double bodyHeight = area.height() - footer;
 
     doc.setTextWidth(bodyWidth);
-    const double minimumWidth = options.LayoutWidthPx * writer.logicalDpiX() / CssPixelsPerInch;
+    const double minimumWidth = layoutWidthPx * device.logicalDpiX() / CssPixelsPerInch;
     const double layoutWidth = std::max({bodyWidth, doc.idealWidth(), minimumWidth});
     const double scale = bodyWidth / layoutWidth;
     doc.setPageSize(QSizeF(layoutWidth, bodyHeight / scale));
     const int pageCount = std::max(1, doc.pageCount());
     const double pageHeight = doc.pageSize().height();
-    qCDebug(lcReports) << "PDF" << path << "pages" << pageCount << "scale" << scale;
+    qCDebug(lcReports) << "report layout: pages" << pageCount << "scale" << scale;
 
     QFont footerFont(QStringLiteral("Arial"));
     footerFont.setPointSizeF(8.0);
     for (int page = 0; page < pageCount; ++page) {
-        if (page > 0 && !writer.newPage())
-            throw EKORError(KORReportTexts::PdfNonEcrit.arg(path));
+        if (page > 0 && !device.newPage())
+            return 0;
         painter.save();
         painter.scale(scale, scale);
         painter.translate(0.0, -page * pageHeight);
@@ -129,6 +120,25 @@ int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdf
                          KORReportTexts::PiedDePage.arg(page + 1).arg(pageCount));
     }
     if (!painter.end())
+        return 0;
+    return pageCount;
+}
+
+int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdfOptions& options)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw EKORError(QStringLiteral("Le rendu PDF demande une application graphique (QGuiApplication)."));
+
+    QPdfWriter writer(path);
+    writer.setResolution(PdfResolution);
+    writer.setTitle(options.Title);
+    writer.setCreator(QStringLiteral("KOR"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(options.MarginMm, options.MarginMm, options.MarginMm, options.MarginMm),
+                                     QPageLayout::Millimeter));
+    const int pageCount = LayoutReportOnDevice(html, writer, options.LayoutWidthPx);
+    if (pageCount == 0)
         throw EKORError(KORReportTexts::PdfNonEcrit.arg(path));
+    qCDebug(lcReports) << "PDF" << path << "pages" << pageCount;
     return pageCount;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The PDF form of a report: the same HTML rendered with Qt rich text (QTextDocument) on a
 // QPdfWriter, on Letter pages with margins, the report's 675-pixel tables scaled down so they fit
-// the width of the page, and the page number at the foot of each page. QtGui only: kor-cli renders
-// it without widgets or display (offscreen platform). Free functions; they own nothing.
+// the width of the page, and the page number at the foot of each page. The same layout serves any
+// page device (a printer of the report viewer), so that paper and PDF look alike. QtGui only:
+// kor-cli renders it without widgets or display (offscreen platform). Free functions; they own
+// nothing.
 #include <QString>
 
+class QPagedPaintDevice;
 class QTextDocument;
 
 struct TKORReportPdfOptions
@@ -24,6 +27,12 @@ struct TKORReportPdfOptions
 // the width of their class as an attribute (Grille: 675 px; SousGrille: 100 %). The saved HTML stays
 // as generated.
 QString ReportHtmlForRendering(const QString& html);
+
+// Lays the report out on the pages of `device` as its page layout says (page size and margins),
+// the report's tables scaled down to the printable width, the page number at the foot of each page;
+// used by WriteReportPdf and by printing. Returns the number of pages painted, or 0 when the device
+// refuses to be painted on or to start a new page. Needs a QGuiApplication.
+int LayoutReportOnDevice(const QString& html, QPagedPaintDevice& device, double layoutWidthPx = 700.0);
 
 // Renders `html` to the PDF file `path` and returns the number of pages written. A file that cannot
 // be written raises EKORError with "Impossible d’écrire le fichier PDF « … »." Needs a

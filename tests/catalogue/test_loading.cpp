@@ -199,7 +199,7 @@ TEST_F(LoadingRich, ProgrammesAndUseTypes)
     EXPECT_EQ(p.FID, 11);
     EXPECT_EQ(p.FProgDesc, QStringLiteral("Bâtiments"));
     EXPECT_EQ(p.FProgVoletDesc, QStringLiteral("Volet sur mesure"));
-    EXPECT_EQ(p.FProgModeAdm, 2);
+    EXPECT_EQ(p.FProgModeAdm, TOVKORModeAdmissibilite::Dollars);
     EXPECT_EQ(p.FProgSeuil, 50000);
     EXPECT_EQ(p.FHoraireEclExterieur, 4200);
     EXPECT_EQ(p.FHoraireEclComptoirs, 8760);
@@ -273,7 +273,7 @@ TEST_F(LoadingRich, MeasureFieldsAndInputDescription)
     EXPECT_EQ(m->FNom, QStringLiteral("DEL intérieures"));
     EXPECT_EQ(m->FOrdre, 4);
     EXPECT_EQ(m->FMesureSectionID, 1);
-    EXPECT_EQ(m->FTypeHoraire, 1);
+    EXPECT_EQ(m->FTypeHoraire, TOVKORTypeHoraire::Exterieur);
     EXPECT_TRUE(m->FDisponibiliteDefaut);
     const std::tuple<TOVProgramme, TOVKORNature, int> classes[] = {
         {1, TOVKORNature::NouveauBatiment, 0}, {1, TOVKORNature::BatimentExistant, -3},
@@ -285,7 +285,7 @@ TEST_F(LoadingRich, MeasureFieldsAndInputDescription)
     EXPECT_TRUE(m->IsActifFor(2, TOVKORNature::NouveauBatiment));
 
     const TOVKORMesureSaisieInfo& s = m->FSaisiInfo;
-    EXPECT_EQ(s.FModeCalcul, 12);
+    EXPECT_EQ(s.FModeCalcul, TOVKORModeCalcul::Courbe12);
     EXPECT_EQ(s.TypeSaisie(), TOVKORTypeSaisieMesure::Puissance_Watt);
     EXPECT_EQ(s.FHoraire, 2500);
     EXPECT_EQ(s.Fact(TOVKORNature::NouveauBatiment), 1.25);
@@ -293,7 +293,7 @@ TEST_F(LoadingRich, MeasureFieldsAndInputDescription)
     EXPECT_EQ(s.SaisieMin(), 1.0);
     EXPECT_EQ(s.SaisieMax(), 500.0);
     EXPECT_TRUE(s.SaisieMax_SupBatiment());
-    EXPECT_EQ(s.ModeRegulation(), 2);
+    EXPECT_EQ(s.ModeRegulation(), TOVKORModeRegulation::Interieur);
     EXPECT_TRUE(s.FOptQte && s.FOptDescModele && s.FOptEffLuminaire && s.FOptTypeEspace && s.FOptOverride_horaire);
     EXPECT_FALSE(s.FOptECSElectique || s.FOptNbGlace);
     EXPECT_EQ(s.GetValidation(TOVKORTypeValidationMesure::Mesure), 1);
@@ -364,7 +364,7 @@ TEST_F(LoadingRich, ActivityFlagsControlModesAndGrids)
     EXPECT_EQ(g20.FID, 20);
     EXPECT_EQ(g20.FNo, QStringLiteral("2"));
     EXPECT_EQ(g20.FDescription, QStringLiteral("Section 2"));
-    EXPECT_EQ(g20.FTypeAppui, 2);
+    EXPECT_EQ(g20.FTypeAppui, TOVKORTypeSectionAppui::Plafonnee);
     ASSERT_EQ(g20.FItems.Count(), 2);
     EXPECT_EQ(g20.FItems[0]->FID, 201); // items by number
     EXPECT_EQ(g20.FItems[0]->FAppui, 0.25);

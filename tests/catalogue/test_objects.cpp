@@ -327,14 +327,14 @@ TEST(MesureSaisieInfo, OptionsAndValidationIds)
     using O = TOVKORMesureSaisieOption;
     TOVKORMesureSaisieInfo s;
     EXPECT_TRUE(s.GetOptSet().isEmpty());
-    s.FOptModeRegulation = 2;
+    s.FOptModeRegulation = TOVKORModeRegulation::Interieur;
     s.FOptNbGlace = true;
     TOVKORMesureSaisieOptions expected;
     expected.include(O::Regulation);
     expected.include(O::NombreGlaces);
     EXPECT_EQ(s.GetOptSet(), expected);
 
-    s.FOptModeRegulation = 0;
+    s.FOptModeRegulation = TOVKORModeRegulation::Aucune;
     s.FOptQte = s.FOptDescModele = s.FOptEffLuminaire = s.FOptECSElectique = s.FOptTypeEspace = s.FOptOverride_horaire =
         true;
     s.FOptNbGlace = false;

@@ -232,7 +232,7 @@ TEST(MesureGrilleRow, AnalysisColumnsOfModeFiveAndCrossEffects)
     TOVKORMesureImplantee& m =
         ajouterMesure(env, *env.site, MPuissance, [](TOVKORMesureImplantee& x) { x.SetSaisiValeur(12500); });
     // The row shows the catalogue as it stands: a measure of mode 5 with its factor by nature.
-    info.FSaisiInfo.FModeCalcul = 5;
+    info.FSaisiInfo.FModeCalcul = TOVKORModeCalcul::Eclairage5;
     info.FSaisiInfo.FFact.Set(TOVKORNature::BatimentExistant, 1.2);
 
     const TOVMesureGrilleRow row = BuildMesureGrilleRow(m);

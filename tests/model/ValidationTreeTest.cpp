@@ -149,12 +149,13 @@ TEST(ValidationTree, PreValidationPicturesFollowTheRuleLevelWhileEveryEntryCount
     TOVKORValidationTree tree;
     EXPECT_EQ(BuildValidationTree(tree, *project, fx.rules()), 3);
     EXPECT_FALSE(project->IsValid());
-    // The level-3 entry has picture 0 and is removed, yet it counted and raised its ancestors.
+    // Every entry counts and stays in the tree; a rule of level 3 shows the error picture.
     EXPECT_EQ(dump(tree), (QStringList{
                               QStringLiteral(" 2 - Bâtiment 2 [Error 3]"),
                               QStringLiteral("  Prévalidation [Error 3]"),
                               QStringLiteral("    Aucune mesure [Error 3]"),
                               QStringLiteral("    Message seulement [Error 1]"),
+                              QStringLiteral("    Niveau 3 [Error 3]"),
                           }));
     const TOVKORValidationTreeNode& entry = tree.TopLevel(0).Item(0).Item(1);
     EXPECT_EQ(entry.Data()->TypeOf, TOVKORValidationObjectPointerType::PreValidation);

@@ -314,12 +314,12 @@ TEST_F(Project, DefaultLightingHours)
         p.SetOVProg(c.programme);
         TOVKORSite& site = p.CreerSite();
         site.SetVocationID(VocationAnnexe);
-        EXPECT_EQ(site.GetHoraireParDefaut(c.type), c.heures) << int(c.programme) << " " << c.type;
+        EXPECT_EQ(site.GetHoraireParDefaut(typeHoraireDuCode(c.type)), c.heures) << int(c.programme) << " " << c.type;
     }
     TOVKORSite& site = projet().CreerSite();
     site.SetVocationID(VocationBureaux);
     try {
-        site.GetHoraireParDefaut(5);
+        site.GetHoraireParDefaut(typeHoraireDuCode(5));
         FAIL();
     } catch (const EKORError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Pas possible"));
@@ -371,7 +371,7 @@ TEST_F(Project, AdmissibilityThresholds)
 
     // Another mode: an error for the test, an empty text for the threshold.
     TOVProgrammeInfo& info = env().app->ProgOVInfoList().Get(3);
-    info.FProgModeAdm = 0;
+    info.FProgModeAdm = TOVKORModeAdmissibilite::NonPrevu;
     TOVKORProject p3;
     p3.SetOVProg(3);
     try {
@@ -381,7 +381,7 @@ TEST_F(Project, AdmissibilityThresholds)
         EXPECT_EQ(e.message(), QString::fromUtf8("Admissibilité ??"));
     }
     EXPECT_EQ(p3.GetSeuilAdmissibiliteString(), QString());
-    info.FProgModeAdm = 1;
+    info.FProgModeAdm = TOVKORModeAdmissibilite::Kwh;
     // A project without a programme has no programme definition.
     TOVKORProject p0;
     EXPECT_THROW(p0.GetIsAdmissible(), EKORError);
@@ -478,7 +478,7 @@ TOVKORGrilleAppui grilleExemple()
     auto groupe = [&](int id, int type, std::initializer_list<std::pair<int, double>> items) {
         auto gr = std::make_unique<TOVKORAppuiGroupe>();
         gr->FID = id;
-        gr->FTypeAppui = type;
+        gr->FTypeAppui = typeSectionAppuiDuCode(type);
         for (auto [itemID, taux] : items) {
             auto it = std::make_unique<TOVKORAppuiGroupeItem>();
             it->FID = itemID;

@@ -250,12 +250,47 @@ INSTANTIATE_TEST_SUITE_P(
         CourbeCas{"Mode11_EnQ", M11, 0, 7, 2000, {19, 0, 8}, {}, 2000},
         CourbeCas{"Mode12_Pourcentage_RechercheA_EnVA", M12Pct, 50, 0, 2000, {2005, 0, 1001}, {}, 2000},
         CourbeCas{"Mode12_Aucun_EnA", M12Aucun, 50, 0, 2000, {4005, 0, 2001}, {}, 2000},
-        CourbeCas{"Mode10_AucunSegment_Garde9999", M10, 10, 0, 5000, {9999, 9999, 9999}, Courbe, 5000},
+        CourbeCas{"Mode10_AucunSegment", M10, 10, 0, 5000, {0, 0, 0}, Courbe, 5000},
         // Mode 15 (10x + 5 / 10x + 0 up to 100): AUCUN looks up 0; ice-sheet option with N = 1.
         CourbeCas{"Mode15_Aucun_Zero", M15Aucun, 30, 0, 2000, {5, 0, 0}, {}, 0},
         CourbeCas{"Mode15_Superficie", M15Surf, 20, 0, 2000, {205, 0, 200}, {}, 20},
         CourbeCas{"Mode15_AucunSegment", M15Surf, 101, 0, 2000, {0, 0, 0}, Courbe, 101}),
     [](const auto& p) { return std::string(p.param.nom); });
+
+TEST_F(Savings, MeasureWithoutCurveSegmentSavesNothing)
+{
+    // A measure computed with a segment, then recomputed where no segment covers the building's
+    // area (as when a project is reopened with a catalogue that lost the rows): every result and
+    // the support fall to 0, the message is shown once, the trace says why.
+    const auto g = [](QString text) { return text.replace(u'_', QLocale().groupSeparator()); };
+    for (int id : {int(M10), int(M11), int(M12Aucun)}) {
+        TOVKORSite& site = env().batiment(TOVKORNature::BatimentExistant, Src::Combustible, 2000);
+        auto& m = env().ajouter(site, id, [](auto& x) {
+            x.SetSaisiValeur(10);
+            x.SetQuantite(7);
+        });
+        ASSERT_GT(m.GetEconomie(Eco::Electrique), 0) << id;
+        env().dialogs->Clear();
+        site.SetArea(5000);
+        m.UpdateEconomie(*env().projet);
+        EXPECT_EQ(resultats(m), (R{0, 0, 0})) << id;
+        EXPECT_EQ(m.GetAppui(), 0.0);
+        EXPECT_EQ(site.GetAppuiTotal(), 0.0);
+        ASSERT_EQ(env().dialogs->Count(), 1);
+        EXPECT_EQ(env().dialogs->Last().Text, Courbe);
+        EXPECT_EQ(m.Explication().Issue, TOVKORIssueCalcul::CourbeIntrouvable);
+        EXPECT_EQ(m.GetExplication(),
+                  (QStringList{
+                      QStringLiteral("Mode de calcul %1.").arg(env().mesure(id).FSaisiInfo.CodeModeCalcul()),
+                      g(QStringLiteral("Courbe : valeur de recherche 5_000 (pValeurMax).")),
+                      g(QStringLiteral("Aucun segment de courbe ne couvre la valeur 5_000 : la mesure n’économise rien.")),
+                      QStringLiteral("Résultats : électrique 0 kWh, combustible 0 kWh, admissible 0 kWh."),
+                      QStringLiteral("Appui : classe A, 0,05 $/kWh admissible."),
+                      QStringLiteral("Appui de la mesure = Adm 0 × 0,05 $/kWh = 0 $, arrondi au dollar : 0 $."),
+                  }))
+            << id;
+    }
+}
 
 TEST_F(Savings, CurveRowFiltersByNatureSourceAndUseType)
 {
@@ -712,47 +747,138 @@ TEST_F(Savings, ListRemovesAndOrdersByCategoryAndName)
     EXPECT_EQ(site.MesureImplantee().Count(), 2);
 }
 
-TEST_F(Savings, ExplanationTellsHowTheFiguresWereObtained)
+TEST_F(Savings, ExplanationJoinsEveryStepOfEachFamily)
 {
-    TOVKORMesureInfo& info = env().mesure(M5);
-    info.FSaisiInfo.FFact.Set(TOVKORNature::BatimentExistant, 10);
-    info.FEffetX.Set(Src::Combustible, Esp::Regulier, Eco::Electrique, -0.25);
+    // Lighting: F 10, V 100, Q 2, H 3000; XE -0.1 of the measure (1 + XE lies just below 0.9 in
+    // extended precision), XC -0.125 of the programme.
+    TOVKORMesureInfo& eclairage = env().mesure(M5);
+    eclairage.FSaisiInfo.FFact.Set(TOVKORNature::BatimentExistant, 10);
+    eclairage.FEffetX.Set(Src::Combustible, Esp::Regulier, Eco::Electrique, -0.1);
     env()
         .app->ProgOVInfoList()
         .Get(ProgrammeOE_Presc)
         .EffetsX.Set(Src::Combustible, Esp::Regulier, Eco::Combustible, -0.125);
+
+    struct Cas
+    {
+        const char* famille;
+        int mesure;
+        std::function<void(TOVKORMesureImplantee&)> saisir;
+        QStringList attendu; // "_" stands for the locale's group separator
+    };
+    const std::vector<Cas> cas{
+        {"courbe, droites à x",
+         M12Pct,
+         [](auto& x) { x.SetSaisiValeur(50); },
+         {QStringLiteral("Mode de calcul 12."), QStringLiteral("Courbe : valeur de recherche 2_000 (pValeurMax)."),
+          QStringLiteral("Segment jusqu’à 3_000 : électrique = 2 × x + 5 ; admissible = 1 × x + 1."),
+          QStringLiteral("Droites évaluées à x = 1_000."),
+          QStringLiteral("Électrique E = T((m 2 × x 1_000) + b 5) = T(2_005) = 2_005 kWh."),
+          QStringLiteral("Combustible C = 0 kWh : une courbe ne donne aucune économie de combustible."),
+          QStringLiteral("Admissible Adm = T((m 1 × x 1_000) + b 1) = T(1_001) = 1_001 kWh."),
+          QStringLiteral("Résultats : électrique 2_005 kWh, combustible 0 kWh, admissible 1_001 kWh."),
+          QStringLiteral("Appui : classe A, 0,05 $/kWh admissible."),
+          QStringLiteral("Appui de la mesure = Adm 1_001 × 0,05 $/kWh = 50,05 $, arrondi au dollar : 50 $.")}},
+        {"courbe, pourcentage",
+         M2Pct,
+         [](auto& x) { x.SetSaisiValeur(33); },
+         // Area 2000, segment 1x + 0 / 0.5x + 0: E = 2000 × 33 / 100 = 660, Adm = 1000 × 33 / 100 = 330.
+         {QStringLiteral("Mode de calcul 2."), QStringLiteral("Courbe : valeur de recherche 2_000 (pValeurMax)."),
+          QStringLiteral("Segment jusqu’à 5_000 : électrique = 1 × x + 0 ; admissible = 0,5 × x + 0."),
+          QStringLiteral("Droites évaluées à x = 2_000, puis multipliées par 33 / 100."),
+          QStringLiteral("Électrique E = T((((m 1 × A 2_000) + b 0) × V 33) / 100) = T(660) = 660 kWh."),
+          QStringLiteral("Combustible C = 0 kWh : une courbe ne donne aucune économie de combustible."),
+          QStringLiteral("Admissible Adm = T((((m 0,5 × A 2_000) + b 0) × V 33) / 100) = T(330) = 330 kWh."),
+          QStringLiteral("Résultats : électrique 660 kWh, combustible 0 kWh, admissible 330 kWh."),
+          QStringLiteral("Appui : classe A, 0,05 $/kWh admissible."),
+          QStringLiteral("Appui de la mesure = Adm 330 × 0,05 $/kWh = 16,5 $, arrondi au dollar : 16 $.")}},
+        {"courbe, glaces",
+         M14Glaces,
+         [this](auto& x) {
+             x.SetSaisiChoix(choix(M14Glaces, 40));
+             x.SetNbGlace(3);
+         },
+         {QStringLiteral("Mode de calcul 14."), QStringLiteral("Courbe : valeur de recherche 40 (pArea)."),
+          QStringLiteral("Segment jusqu’à 100 : électrique = 10 × x + 5 ; admissible = 10 × x + 0."),
+          QStringLiteral("Droites évaluées à x = 40."),
+          QStringLiteral("Électrique E = T((m 10 × x 40) + b 5) = T(405) = 405 kWh."),
+          QStringLiteral("Combustible C = 0 kWh : une courbe ne donne aucune économie de combustible."),
+          QStringLiteral("Admissible Adm = T((m 10 × x 40) + b 0) = T(400) = 400 kWh."),
+          QStringLiteral("Nombre de glaces N = 3 : électrique 405 × N = 1_215 kWh, combustible 0 × N = 0 kWh, "
+                         "admissible 400 × N = 1_200 kWh."),
+          QStringLiteral("Résultats : électrique 1_215 kWh, combustible 0 kWh, admissible 1_200 kWh."),
+          QStringLiteral("Appui : classe A, 0,05 $/kWh admissible."),
+          QStringLiteral("Appui de la mesure = Adm 1_200 × 0,05 $/kWh = 60 $, arrondi au dollar : 60 $.")}},
+        {"éclairage",
+         M5,
+         [](auto& x) {
+             x.SetSaisiValeur(100);
+             x.SetQuantite(2);
+         },
+         // E: 3000 × (2000 × (1 + XE)) / 1000 = 5400 − 75 × 2^-51 in extended precision, truncated
+         // to 5399; C = 3000 × (2000 × −0.125) / 1000 = −750; support 4649 × 0.05 = 232.45.
+         {QStringLiteral("Mode de calcul 5."),
+          QStringLiteral("Puissance P = ((F 10 × V 100) × (1 + g 0 / 100)) × Q 2 = 2_000."),
+          QStringLiteral("Heures : 3_000 h/an, horaire par défaut."),
+          QStringLiteral("Effet croisé électrique XE = -0,1 (niveau : mesure)."),
+          QStringLiteral("Effet croisé combustible XC = -0,125 (niveau : programme)."),
+          QStringLiteral("Électrique E = T((H 3_000 × (P 2_000 × (1 + XE -0,1))) / 1000) = T(5_399,99999999999997) = "
+                         "5_399 kWh."),
+          QStringLiteral("Combustible C = T((H 3_000 × (P 2_000 × XC -0,125)) / 1000) = T(-750) = -750 kWh."),
+          QStringLiteral("Admissible Adm = min(E 5_399 ; E + C 4_649) = 4_649 kWh."),
+          QStringLiteral("Résultats : électrique 5_399 kWh, combustible -750 kWh, admissible 4_649 kWh."),
+          QStringLiteral("Appui : classe A, 0,05 $/kWh admissible."),
+          QStringLiteral("Appui de la mesure = Adm 4_649 × 0,05 $/kWh = 232,45 $, arrondi au dollar : 232 $.")}},
+        {"liste",
+         M3,
+         [this](auto& x) {
+             x.SetSaisiChoix(choix(M3, 20));
+             x.SetQuantite(3);
+         },
+         {QStringLiteral("Mode de calcul 3."), QStringLiteral("Quantité Q = 3, paramètre du choix P1 = 0,5."),
+          QStringLiteral("Heures : 2_000 h/an, fixées par la mesure."),
+          QStringLiteral("Électrique E = T((Q 3 × P1 0,5) × Hc 2_000) = T(3_000) = 3_000 kWh."),
+          QStringLiteral("Combustible C = 0 kWh : un choix de liste ne donne aucune économie de combustible."),
+          QStringLiteral("Admissible Adm = min(E 3_000 ; E + C 3_000) = 3_000 kWh."),
+          QStringLiteral("Résultats : électrique 3_000 kWh, combustible 0 kWh, admissible 3_000 kWh."),
+          QStringLiteral("Appui : classe A, 0,05 $/kWh admissible."),
+          QStringLiteral("Appui de la mesure = Adm 3_000 × 0,05 $/kWh = 150 $, arrondi au dollar : 150 $.")}},
+        {"saisie directe",
+         M9,
+         [](auto& x) {
+             x.SetConsommation(TOVKORTypeEnergie::Electricite, TOVKORTypeEnergieUnit::Kwh, 1250);
+             x.SetConsommation(TOVKORTypeEnergie::GazNaturel, TOVKORTypeEnergieUnit::Kwh, 100.9);
+         },
+         // Support 1250 × 0.05 = 62.5: half to the even dollar, 62.
+         {QStringLiteral("Mode de calcul 9."),
+          QStringLiteral("Économies saisies : électricité 1_250 kWh, gaz naturel 100,9 kWh, propane 0 kWh, mazout 0 kWh."),
+          QStringLiteral("Électrique E = T(électricité 1_250) = 1_250 kWh."),
+          QStringLiteral("Combustible C = T((gaz naturel 100,9 + propane 0) + mazout 0) = T(100,9) = 100 kWh."),
+          QStringLiteral("Admissible Adm = min(E 1_250 ; E + C 1_350) = 1_250 kWh."),
+          QStringLiteral("Résultats : électrique 1_250 kWh, combustible 100 kWh, admissible 1_250 kWh."),
+          QStringLiteral("Appui : classe A, 0,05 $/kWh admissible."),
+          QStringLiteral("Appui de la mesure = Adm 1_250 × 0,05 $/kWh = 62,5 $, arrondi au dollar : 62 $.")}},
+    };
     TOVKORSite& site = env().batiment();
-    auto& m = env().ajouter(site, M5, [](auto& x) {
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.famille);
+        auto& m = env().ajouter(site, c.mesure, c.saisir);
+        QStringList attendu;
+        for (QString ligne : c.attendu)
+            attendu << ligne.replace(u'_', QLocale().groupSeparator());
+        EXPECT_EQ(m.GetExplication(), attendu);
+    }
+
+    // An hours override names both hours; a measure never computed says so.
+    auto& derogation = env().ajouter(site, M5, [](auto& x) {
         x.SetSaisiValeur(100);
         x.SetQuantite(2);
         x.SetHoraireOverride(true);
         x.SetHoraireAnnuelOverride(2500);
     });
-    // "_" stands for the locale's group separator.
-    const auto g = [](QString text) { return text.replace(u'_', QLocale().groupSeparator()); };
-    const QStringList lignes = m.GetExplication();
-    EXPECT_EQ(lignes,
-              (QStringList{
-                  QStringLiteral("Mode de calcul 5."),
-                  g(QStringLiteral("Puissance P = ((F 10 × V 100) × (1 + g 0 / 100)) × Q 2 = 2_000.")),
-                  g(QStringLiteral("Heures : 2_500 h/an, horaire modifié (par défaut : 3_000 h/an).")),
-                  QStringLiteral("Effet croisé électrique XE = -0,25 (niveau : mesure)."),
-                  QStringLiteral("Effet croisé combustible XC = -0,125 (niveau : programme)."),
-                  g(QStringLiteral("Résultats : électrique 3_750 kWh, combustible -625 kWh, admissible 3_125 kWh.")),
-                  QStringLiteral("Appui : classe A, 0,05 $/kWh admissible."),
-              }));
-
-    // A curve measure names its segment and the value of its lines.
-    auto& c = env().ajouter(site, M12Pct, [](auto& x) { x.SetSaisiValeur(50); });
-    EXPECT_EQ(c.GetExplication(),
-              (QStringList{
-                  QStringLiteral("Mode de calcul 12."),
-                  g(QStringLiteral("Courbe : valeur de recherche 2_000 (pValeurMax).")),
-                  g(QStringLiteral("Segment jusqu’à 3_000 : électrique = 2 × x + 5 ; admissible = 1 × x + 1.")),
-                  g(QStringLiteral("Droites évaluées à x = 1_000.")),
-                  g(QStringLiteral("Résultats : électrique 2_005 kWh, combustible 0 kWh, admissible 1_001 kWh.")),
-                  QStringLiteral("Appui : classe A, 0,05 $/kWh admissible."),
-              }));
+    EXPECT_TRUE(derogation.GetExplication().contains(
+        QStringLiteral("Heures : 2_500 h/an, horaire modifié (par défaut : 3_000 h/an).")
+            .replace(u'_', QLocale().groupSeparator())));
     EXPECT_EQ(TOVKORMesureImplantee(1).GetExplication(),
               QStringList{QStringLiteral("La mesure n’a pas encore été calculée.")});
 }

@@ -6,6 +6,8 @@
 #include "reports/HTMLReport.h"
 
 #include <QFile>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextCursor>
@@ -140,6 +142,29 @@ TEST(ReportPdfTest, LongProjectGivesLetterPagesThatAPdfReaderOpens)
     EXPECT_TRUE(text->contains(QStringLiteral("Page %1 de %1").arg(pages)));
     // The full width of the building table is on the page: its last column is not cut off.
     EXPECT_TRUE(text->contains(QStringLiteral("Appui financier")));
+}
+
+TEST(ReportPdfTest, AnyPageDeviceGetsTheLayoutOfItsOwnPages)
+{
+    ReportFixture fx;
+    TempDir dir;
+    auto many = longProject(fx, 20);
+    const QString html = reportHtml(*many);
+    const int pages = WriteReportPdf(html, dir.file(QStringLiteral("reference.pdf")));
+
+    // A device with the PDF's page layout gets the same pages; a taller page needs fewer.
+    const auto onDevice = [&](const QString& name, QPageSize::PageSizeId size) {
+        QPdfWriter writer(dir.file(name));
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(12.7, 12.7, 12.7, 12.7),
+                                         QPageLayout::Millimeter));
+        return LayoutReportOnDevice(html, writer);
+    };
+    EXPECT_EQ(onDevice(QStringLiteral("letter.pdf"), QPageSize::Letter), pages);
+    EXPECT_EQ(pageObjects(readAll(dir.file(QStringLiteral("letter.pdf")))), pages);
+    const int legal = onDevice(QStringLiteral("legal.pdf"), QPageSize::Legal);
+    EXPECT_GT(legal, 0);
+    EXPECT_LT(legal, pages);
 }
 
 TEST(ReportPdfTest, UnwritableFileIsRefusedWithItsMessage)

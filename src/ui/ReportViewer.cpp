@@ -1,0 +1,197 @@
+#include "ui/ReportViewer.h"
+
+#include "app/KORError.h"
+#include "app/VexaApp.h"
+#include "app/VexaDialogs.h"
+#include "reports/HTMLReport.h"
+#include "reports/ReportPdf.h"
+#include "ui/Logging.h"
+#include "ui/Step3Texts.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace T = Step3Texts;
+
+std::optional<QString> TReportViewerQtDialogs::AskSaveFileName(QWidget* parent, const QString& caption,
+                                                               const QString& filter)
+{
+    // The viewer adds the extension and asks before replacing a file, so the dialog does neither.
+    const QString name =
+        QFileDialog::getSaveFileName(parent, caption, QString(), filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+bool TReportViewerQtDialogs::AskPrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+TfrmHTMLReportView::TfrmHTMLReportView(QWidget* parent)
+    : QDialog(parent), m_dialogs(std::make_shared<TReportViewerQtDialogs>())
+{
+    setObjectName(QStringLiteral("frmHTMLReportView"));
+    setWindowTitle(T::ViewerCaption);
+    setMinimumSize(600, 450);
+    resize(791, 563);
+
+    auto* top = new QWidget(this);
+    top->setObjectName(QStringLiteral("Pnl_Top"));
+    top->setFixedHeight(41);
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(8, 8, 8, 8);
+    Btn_Print = new QPushButton(T::Imprimer, top);
+    Btn_Print->setObjectName(QStringLiteral("Btn_Print"));
+    Btn_Pdf = new QPushButton(T::ExporterPdf, top);
+    Btn_Pdf->setObjectName(QStringLiteral("Btn_Pdf"));
+    topLayout->addWidget(Btn_Print);
+    topLayout->addWidget(Btn_Pdf);
+    topLayout->addStretch();
+
+    WB_Preview = new QTextBrowser(this);
+    WB_Preview->setObjectName(QStringLiteral("WB_Preview"));
+    WB_Preview->setAccessibleName(T::ApercuRapport);
+    WB_Preview->setOpenLinks(false);
+    WB_Preview->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    Pop_WebBrowser = new QMenu(this);
+    Pop_WebBrowser->setObjectName(QStringLiteral("Pop_WebBrowser"));
+    QAction* miPrint = Pop_WebBrowser->addAction(T::MenuImprimer);
+    miPrint->setObjectName(QStringLiteral("mi_Print"));
+    QAction* miSave = Pop_WebBrowser->addAction(T::MenuEnregistrerSous);
+    miSave->setObjectName(QStringLiteral("mi_Save"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(top);
+    layout->addWidget(WB_Preview, 1);
+
+    connect(Btn_Print, &QPushButton::clicked, this, &TfrmHTMLReportView::Btn_PrintClick);
+    connect(Btn_Pdf, &QPushButton::clicked, this, &TfrmHTMLReportView::ExportPdfClick);
+    connect(miPrint, &QAction::triggered, this, &TfrmHTMLReportView::Btn_PrintClick);
+    connect(miSave, &QAction::triggered, this, &TfrmHTMLReportView::mi_SaveClick);
+    // The menu shows only over the report, never over the panel above it.
+    connect(WB_Preview, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { Pop_WebBrowser->popup(WB_Preview->viewport()->mapToGlobal(pos)); });
+}
+
+TfrmHTMLReportView::~TfrmHTMLReportView() = default;
+
+void TfrmHTMLReportView::SetDialogs(std::shared_ptr<IReportViewerDialogs> dialogs)
+{
+    if (dialogs)
+        m_dialogs = std::move(dialogs);
+}
+
+void TfrmHTMLReportView::LoadReport(const QStringList& contenu)
+{
+    m_html = JoinReport(contenu);
+    // Rich text ignores a style sheet wrapped in comment markers: the text displayed has them
+    // removed, the HTML kept for saving stays as generated.
+    WB_Preview->setHtml(ReportHtmlForRendering(m_html));
+}
+
+int TfrmHTMLReportView::CreateReport(const QStringList& contenu, bool showme, const QString& caption)
+{
+    setWindowTitle(caption);
+    LoadReport(contenu);
+    if (showme)
+        exec();
+    return 0;
+}
+
+QString TfrmHTMLReportView::WithDefaultSuffix(const QString& fileName, const QString& suffix)
+{
+    if (QFileInfo(fileName).suffix().isEmpty())
+        return fileName + u'.' + suffix;
+    return fileName;
+}
+
+bool TfrmHTMLReportView::SaveHtml(const QString& html, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = html.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<QString> TfrmHTMLReportView::askTarget(const QString& caption, const QString& filter,
+                                                     const QString& suffix)
+{
+    const std::optional<QString> chosen = m_dialogs->AskSaveFileName(this, caption, filter);
+    if (!chosen)
+        return std::nullopt;
+    const QString path = WithDefaultSuffix(*chosen, suffix);
+    if (QFileInfo::exists(path) && !TVexaApp::Current()->Dialogs().ShowDialogConfirmation(
+                                       T::RemplacerFichier.arg(QFileInfo(path).fileName())))
+        return std::nullopt;
+    return path;
+}
+
+void TfrmHTMLReportView::mi_SaveClick()
+{
+    IVexaDialogs& dialogs = TVexaApp::Current()->Dialogs();
+    if (m_html.isEmpty()) {
+        dialogs.ShowMessage(T::AucunDocument);
+        return;
+    }
+    const std::optional<QString> path = askTarget(T::EnregistrementRapport, T::FiltreHtml, QStringLiteral("html"));
+    if (!path)
+        return;
+    if (!SaveHtml(m_html, *path)) {
+        qCWarning(lcUi) << "report not saved to" << *path;
+        dialogs.ShowMessage(T::ErreurEnregistrement);
+    }
+}
+
+void TfrmHTMLReportView::ExportPdfClick()
+{
+    IVexaDialogs& dialogs = TVexaApp::Current()->Dialogs();
+    if (m_html.isEmpty()) {
+        dialogs.ShowMessage(T::AucunDocument);
+        return;
+    }
+    const std::optional<QString> path = askTarget(T::ExportationPdf, T::FiltrePdf, QStringLiteral("pdf"));
+    if (!path)
+        return;
+    try {
+        TKORReportPdfOptions options;
+        options.Title = windowTitle();
+        WriteReportPdf(m_html, *path, options);
+    } catch (const EKORError& e) {
+        dialogs.ShowDialogError(e.message());
+    }
+}
+
+void TfrmHTMLReportView::Btn_PrintClick()
+{
+    IVexaDialogs& dialogs = TVexaApp::Current()->Dialogs();
+    if (m_html.isEmpty()) {
+        dialogs.ShowMessage(T::AucunDocument);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (!m_dialogs->AskPrinter(this, printer))
+        return;
+    if (LayoutReportOnDevice(m_html, printer) == 0)
+        dialogs.ShowMessage(T::ErreurImpression);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// TfrmHTMLReportView: the report viewer. It shows one HTML report (the entry report or the summary
+// report) as Qt rich text, prints it through the print dialog, exports it as PDF and saves its HTML
+// source; paper and PDF are laid out by the same report layout function. One viewer serves the
+// whole run (the main window keeps it); each CreateReport replaces the report shown. File and
+// print dialogs go through IReportViewerDialogs so that tests answer them without a modal dialog;
+// messages go through the application's dialog service.
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QTextBrowser;
+
+// What the viewer asks the user for files and printers.
+class IReportViewerDialogs
+{
+public:
+    virtual ~IReportViewerDialogs() = default;
+    // The file name the user chose (as typed), or nothing when cancelled. The viewer adds the
+    // default extension and asks before replacing a file itself.
+    virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& caption,
+                                                   const QString& filter) = 0;
+    // Lets the user set up `printer`; false when cancelled.
+    virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The Qt file dialog and print dialog.
+class TReportViewerQtDialogs : public IReportViewerDialogs
+{
+public:
+    std::optional<QString> AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+    bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+};
+
+class TfrmHTMLReportView : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmHTMLReportView(QWidget* parent = nullptr);
+    ~TfrmHTMLReportView() override;
+
+    // Replaces the dialogs (tests).
+    void SetDialogs(std::shared_ptr<IReportViewerDialogs> dialogs);
+
+    // Shows `contenu` (the report's lines) and, when `showme` is true, shows the viewer modally.
+    // The caption is the caller's (the report's name). Returns 0.
+    int CreateReport(const QStringList& contenu, bool showme, const QString& caption);
+    // Loads the report without showing the window.
+    void LoadReport(const QStringList& contenu);
+    // The HTML source of the report shown (empty when none).
+    const QString& ReportHtml() const { return m_html; }
+
+    // The actions of the window and of its context menu.
+    void Btn_PrintClick();
+    void mi_SaveClick();
+    void ExportPdfClick();
+
+    // Saves the report's HTML source to `path` through a temporary file: on failure the previous
+    // file stays as it was. Returns false on failure.
+    static bool SaveHtml(const QString& html, const QString& path);
+    // `fileName` with `suffix` (without dot) added when it has no extension.
+    static QString WithDefaultSuffix(const QString& fileName, const QString& suffix);
+
+private:
+    std::optional<QString> askTarget(const QString& caption, const QString& filter, const QString& suffix);
+
+    QTextBrowser* WB_Preview = nullptr;
+    QMenu* Pop_WebBrowser = nullptr;
+    QPushButton* Btn_Print = nullptr;
+    QPushButton* Btn_Pdf = nullptr;
+    QString m_html;
+    std::shared_ptr<IReportViewerDialogs> m_dialogs;
+};

@@ -1,0 +1,193 @@
+// The report viewer with real widgets: the report shown as rich text with its styles applied, the
+// context menu, the save of the HTML source (new file, extension added, replacement asked, a failed
+// write that keeps the previous file, nothing to save), and printing through the report layout.
+#include "UiTestSupport.h"
+#include "catalogue/AppKOR.h"
+#include "ui/ReportViewer.h"
+#include "ui/Step3Texts.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// Answers the file and print dialogs from the test.
+class ScriptedViewerDialogs : public IReportViewerDialogs
+{
+public:
+    std::optional<QString> FileName;
+    QString PrintTo; // PDF file the "printer" writes; empty: the print dialog is cancelled
+    QStringList Asked;
+
+    std::optional<QString> AskSaveFileName(QWidget*, const QString& caption, const QString& filter) override
+    {
+        Asked << caption + QStringLiteral(" | ") + filter;
+        return FileName;
+    }
+    bool AskPrinter(QWidget*, QPrinter& printer) override
+    {
+        Asked << QStringLiteral("printer");
+        if (PrintTo.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PrintTo);
+        return true;
+    }
+};
+
+const QStringList Report{
+    QStringLiteral("<html><head><style type=\"text/css\"><!--"),
+    QStringLiteral(".Titre { color: #ff0000; }"),
+    QStringLiteral("--></style></head><body><p class=\"Titre\">Rapport de saisie : Projet ABC</p></body></html>"),
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct Viewer
+{
+    Viewer() : app(install.Context(), TOVAppKORProgrammeMode::NIV)
+    {
+        viewer.SetDialogs(dialogs);
+        viewer.CreateReport(Report, false, QStringLiteral("Rapport de saisie"));
+    }
+    QString file(const char* name) const { return install.Dir.file(QString::fromLatin1(name)); }
+
+    UiTestInstallation install;
+    TOVAppKOR app;
+    std::shared_ptr<ScriptedViewerDialogs> dialogs = std::make_shared<ScriptedViewerDialogs>();
+    TfrmHTMLReportView viewer;
+};
+
+} // namespace
+
+TEST(ReportViewer, ShowsTheReportWithItsStylesAndKeepsTheSourceAsGenerated)
+{
+    Viewer v;
+    EXPECT_EQ(v.viewer.windowTitle(), QStringLiteral("Rapport de saisie"));
+    auto* preview = v.viewer.findChild<QTextBrowser*>(QStringLiteral("WB_Preview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->toPlainText(), QStringLiteral("Rapport de saisie : Projet ABC"));
+    // The style sheet applies once its comment markers are left out of the displayed text.
+    QTextCursor cursor(preview->document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0xff, 0x00, 0x00));
+    EXPECT_TRUE(v.viewer.ReportHtml().contains(QStringLiteral("<!--")));
+
+    // The context menu of the report holds exactly the two items.
+    auto* menu = v.viewer.findChild<QMenu*>(QStringLiteral("Pop_WebBrowser"));
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items << action->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("&Imprimer"), QStringLiteral("&Enregistrer sous")}));
+    EXPECT_EQ(preview->contextMenuPolicy(), Qt::CustomContextMenu);
+
+    // A second report replaces the first in the same window.
+    v.viewer.CreateReport({QStringLiteral("<html><body>Second</body></html>")}, false,
+                          QStringLiteral("Rapport synthèse"));
+    EXPECT_EQ(v.viewer.windowTitle(), QStringLiteral("Rapport synthèse"));
+    EXPECT_EQ(preview->toPlainText(), QStringLiteral("Second"));
+}
+
+TEST(ReportViewer, SavesTheHtmlSourceAddingTheExtensionAndAskingBeforeReplacing)
+{
+    Viewer v;
+    const QByteArray source = v.viewer.ReportHtml().toUtf8();
+    v.dialogs->FileName = v.file("rapport");
+    v.viewer.mi_SaveClick();
+    EXPECT_EQ(v.dialogs->Asked, QStringList{QStringLiteral("Enregistrement du rapport | Fichier HTML (*.html)")});
+    EXPECT_EQ(readAll(v.file("rapport.html")), source);
+    EXPECT_EQ(v.install.Dialogs->Count(), 0);
+
+    // An existing file: No keeps it, Yes replaces it.
+    writeAll(v.file("ancien.html"), "ancien");
+    v.dialogs->FileName = v.file("ancien.html");
+    v.install.Dialogs->ScriptAnswer(TModalResult::mrNo);
+    v.viewer.mi_SaveClick();
+    EXPECT_EQ(v.install.Dialogs->Last().Text, QStringLiteral("Le fichier « ancien.html » existe déjà. Voulez-vous le "
+                                                             "remplacer ?"));
+    EXPECT_EQ(readAll(v.file("ancien.html")), QByteArray("ancien"));
+    v.install.Dialogs->ScriptAnswer(TModalResult::mrYes);
+    v.viewer.mi_SaveClick();
+    EXPECT_EQ(readAll(v.file("ancien.html")), source);
+
+    // Cancelling the dialog writes nothing.
+    v.dialogs->FileName.reset();
+    v.viewer.mi_SaveClick();
+    EXPECT_EQ(v.install.Dialogs->Count(), 2);
+}
+
+TEST(ReportViewer, AFailedSaveKeepsThePreviousFile)
+{
+    Viewer v;
+    const QString folder = v.file("verrou");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/rapport.html");
+    writeAll(path, "ancien");
+    // A folder where no file can be created (root ignores permissions: the folder is made immutable).
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) != 0)
+            GTEST_SKIP() << "chattr is not available to make a folder unwritable";
+    } else {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    v.dialogs->FileName = path;
+    v.install.Dialogs->ScriptAnswer(TModalResult::mrYes);
+    v.viewer.mi_SaveClick();
+    if (root)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    else
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(v.install.Dialogs->Last().Text, QStringLiteral("erreur durant l’enregistrement"));
+    EXPECT_EQ(readAll(path), QByteArray("ancien"));
+}
+
+TEST(ReportViewer, NothingToSaveOrPrintIsSaidBeforeAnyDialog)
+{
+    UiTestInstallation install;
+    TOVAppKOR app(install.Context(), TOVAppKORProgrammeMode::NIV);
+    auto dialogs = std::make_shared<ScriptedViewerDialogs>();
+    TfrmHTMLReportView viewer;
+    viewer.SetDialogs(dialogs);
+    viewer.mi_SaveClick();
+    viewer.Btn_PrintClick();
+    EXPECT_TRUE(dialogs->Asked.isEmpty());
+    EXPECT_EQ(install.Dialogs->Texts(), (QStringList{QStringLiteral("aucun document"), QStringLiteral("aucun document")}));
+}
+
+TEST(ReportViewer, PrintsThroughThePrintDialogOnTheReportLayout)
+{
+    Viewer v;
+    v.dialogs->PrintTo = v.file("papier.pdf");
+    QTest::mouseClick(v.viewer.findChild<QPushButton*>(QStringLiteral("Btn_Print")), Qt::LeftButton);
+    EXPECT_EQ(v.dialogs->Asked, QStringList{QStringLiteral("printer")});
+    EXPECT_TRUE(readAll(v.file("papier.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(v.install.Dialogs->Count(), 0);
+
+    // Cancelled: nothing printed.
+    v.dialogs->PrintTo.clear();
+    v.viewer.Btn_PrintClick();
+    EXPECT_EQ(v.install.Dialogs->Count(), 0);
+}
