@@ -6,6 +6,7 @@
 #include "catalogue/Texts.h"
 #include "model/Etape2.h"
 #include "model/Project.h"
+#include "reports/HTMLReport.h"
 #include "storage/ProjectFile.h"
 #include "ui/Guards.h"
 #include "ui/Logging.h"
@@ -13,9 +14,11 @@
 #include "ui/NewProjectPage.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/RecentProjects.h"
+#include "ui/ReportViewer.h"
 #include "ui/SaisieMesure.h"
 #include "ui/Screenshots.h"
 #include "ui/SitesPage.h"
+#include "ui/SommairePage.h"
 #include "ui/SuperUser.h"
 #include "ui/Texts.h"
 #include "ui/UserSettings.h"
@@ -34,6 +37,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -326,6 +330,8 @@ void TfrmKORMain::createActions()
 
     ActRappSaisie = makeAction("ActRappSaisie", UiTexts::RapportSaisie, QStringLiteral("rapport-saisie"));
     ActRappSynthese = makeAction("ActRappSynthese", UiTexts::RapportSynthese, QStringLiteral("rapport-synthese"));
+    connect(ActRappSaisie, &QAction::triggered, this, [this] { Guarded([this] { ShowReport(true); }); });
+    connect(ActRappSynthese, &QAction::triggered, this, [this] { Guarded([this] { ShowReport(false); }); });
 
     grpEtapes = new QActionGroup(this);
     grpEtapes->setObjectName(QStringLiteral("grpEtapes"));
@@ -351,9 +357,15 @@ void TfrmKORMain::createActions()
     connect(actMesureAjout, &QAction::triggered, this, [this] { Guarded([this] { AjouterMesure(); }); });
     connect(actMesureSupprimer, &QAction::triggered, this, [this] { Guarded([this] { SupprimerMesure(); }); });
     connect(actMesureModifier, &QAction::triggered, this, [this] { Guarded([this] { ModifierMesure(); }); });
-    m_bonificationActions = {makeAction("actBonusAjouter", UiTexts::Ajouter, QStringLiteral("ajouter")),
-                             makeAction("actBonusSupprimer", UiTexts::Supprimer, QStringLiteral("supprimer")),
-                             makeAction("actBonusModifier", UiTexts::Modifier, QStringLiteral("modifier"))};
+    m_bonificationActions = {makeAction("actBonificationAjout", UiTexts::Ajouter, QStringLiteral("ajouter")),
+                             makeAction("actBonificationSupprimer", UiTexts::Supprimer, QStringLiteral("supprimer")),
+                             makeAction("actBonificationModifier", UiTexts::Modifier, QStringLiteral("modifier"))};
+    connect(m_bonificationActions[0], &QAction::triggered, this,
+            [this] { Guarded([this] { m_sommairePage->AddBonus(); }); });
+    connect(m_bonificationActions[1], &QAction::triggered, this,
+            [this] { Guarded([this] { m_sommairePage->DeleteBonus(); }); });
+    connect(m_bonificationActions[2], &QAction::triggered, this,
+            [this] { Guarded([this] { m_sommairePage->ModifyBonus(); }); });
 
     // The grid's display and building-filter actions belong to the measures page; the ribbon shows
     // them with the window's pictures.
@@ -492,9 +504,27 @@ void TfrmKORMain::createPages()
     connect(m_mesuresPage, &TMesuresPage::projectModified, this, [this] { Guarded([this] { MesuresChanged(); }); });
     connect(this, &TfrmKORMain::modeAnalyseChanged, m_mesuresPage, &TMesuresPage::SetModeAnalyse);
     // A building renamed on step 1 shows its new name in the grid.
-    connect(m_sitesPage, &TSitesPage::siteCaptionsChanged, this, [this] { Guarded([this] { m_mesuresPage->RefreshGrid(); }); });
+    connect(m_sitesPage, &TSitesPage::siteCaptionsChanged, this, [this] {
+        Guarded([this] {
+            m_mesuresPage->RefreshGrid();
+            RefreshEtape3();
+        });
+    });
     lcIncentive = new QWidget;
     lcIncentive->setObjectName(QStringLiteral("lcIncentive"));
+    auto* incentiveLayout = new QVBoxLayout(lcIncentive);
+    incentiveLayout->setContentsMargins(0, 0, 0, 0);
+    m_sommairePage = new TSommairePage;
+    incentiveLayout->addWidget(m_sommairePage);
+    connect(m_sommairePage, &TSommairePage::projectModified, this, [this] { Guarded([this] { MarkModified(); }); });
+    connect(m_sommairePage, &TSommairePage::bonusActionsChanged, this, [this] { UpdateActions(); });
+    connect(m_sommairePage, &TSommairePage::showControlRequested, this,
+            [this](const QString& name, int siteIndex) { Guarded([&] { ShowNamedControl(name, siteIndex); }); });
+    connect(m_sommairePage, &TSommairePage::showStep2Requested, this, [this] { Guarded([this] { Etape2(); }); });
+    connect(this, &TfrmKORMain::modeAnalyseChanged, m_sommairePage,
+            [this](bool on) { Guarded([&] { m_sommairePage->SetSommaireProgrammeColumns(on); }); });
+    m_reportViewer = new TfrmHTMLReportView(this);
+    m_reportViewer->setObjectName(QStringLiteral("frmHTMLReportView"));
 
     for (QWidget* page : {lcFond, lcSites, lcTechnicalData, lcIncentive})
         m_pages->addWidget(page);
@@ -805,9 +835,10 @@ void TfrmKORMain::UpdateActions()
     actMesureAjout->setEnabled(sealed);
     actMesureModifier->setEnabled(focused);
     actMesureSupprimer->setEnabled(focused);
-    // The bonus actions belong to the step-3 page; until it carries them out they stay disabled.
-    for (QAction* action : m_bonificationActions)
-        action->setEnabled(false);
+    // The bonus actions act on the building selected in the summary grid (programme 3 only).
+    m_bonificationActions[0]->setEnabled(sealed && m_sommairePage->CanAddBonus());
+    m_bonificationActions[1]->setEnabled(sealed && m_sommairePage->CanDeleteBonus());
+    m_bonificationActions[2]->setEnabled(sealed && m_sommairePage->CanModifyBonus());
     const int buildings = open ? FProject->SiteCount() : 0;
     setGroupVisible(m_grpBatiments, buildings >= 2 && buildings <= 6);
     setGroupVisible(m_grpBonification,
@@ -968,6 +999,7 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
     FPendingFocus = nullptr;
     // The pages let go of the project before it is freed.
     std::unique_ptr<TOVKORProject> closing = std::move(FProject);
+    m_sommairePage->DisplayProject(nullptr);
     m_mesuresPage->DisplayProject(nullptr);
     m_sitesPage->DisplayProject(nullptr);
     emit projectChanged();
@@ -1013,6 +1045,8 @@ void TfrmKORMain::DisplayProject()
         ShowPage(TPage::Sites);
         m_sitesPage->DisplayProject(FProject.get());
         m_mesuresPage->DisplayProject(FProject.get());
+        // Showing a project confirms its declaration without marking it modified.
+        m_sommairePage->DisplayProject(FProject.get());
         emit projectChanged();
     }
     UpdateTitle();
@@ -1142,9 +1176,58 @@ void TfrmKORMain::MesuresChanged()
 {
     if (!FProject)
         return;
+    RefreshEtape3();
     MarkModified();
     UpdateStatusBar(FProject->IsModified() ? UiTexts::StatutDonneesModifiees : QString());
     UpdateActions();
+}
+
+void TfrmKORMain::RefreshEtape3()
+{
+    if (!FProject || m_sommairePage->Project() != FProject.get())
+        return;
+    m_sommairePage->FillSommaireGrid();
+    // The validation tree is run again when step 3 is shown; the summary follows every change.
+    if (CurrentPage() == TPage::Incentive)
+        m_sommairePage->RunValidation();
+    else
+        m_sommairePage->RefreshSommaire();
+}
+
+void TfrmKORMain::ShowNamedControl(const QString& objectName, int siteIndex)
+{
+    if (!FProject)
+        return;
+    if (siteIndex >= 0 && siteIndex < FProject->SiteCount())
+        m_sitesPage->SelectSite(siteIndex);
+    QWidget* control = m_sitesPage->findChild<QWidget*>(objectName);
+    if (!control)
+        control = findChild<QWidget*>(objectName);
+    if (!control) {
+        qCWarning(lcUi).noquote() << "validation line names no control:" << objectName;
+        return;
+    }
+    // A field of step 1 shows with its building's values; any control is revealed through its page
+    // (its step button pressed) and focused once the page is up.
+    if (m_sitesPage->isAncestorOf(control))
+        Etape1();
+    SetPendingFocus(control);
+}
+
+void TfrmKORMain::ShowReport(bool detailed)
+{
+    if (!FProject || !FProject->IsSealed())
+        return;
+    QAction* action = detailed ? ActRappSaisie : ActRappSynthese;
+    // The action stays disabled while its report is built and shown.
+    action->setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { UpdateActions(); });
+    QStringList report;
+    {
+        TWaitGuard wait(this);
+        GetHTMLReport(*FProject, report, detailed, FModeAnalyse);
+    }
+    m_reportViewer->CreateReport(report, true, detailed ? UiTexts::RapportSaisie : UiTexts::RapportSynthese);
 }
 
 void TfrmKORMain::Etape2()
@@ -1170,8 +1253,11 @@ void TfrmKORMain::Etape3()
 {
     if (!FProject || !FProject->IsSealed())
         return;
+    m_sitesPage->SaveSiteFields();
     actEtape3->setChecked(true);
     ShowPage(TPage::Incentive);
+    m_sommairePage->FillSommaireGrid();
+    m_sommairePage->RunValidation();
 }
 
 void TfrmKORMain::RememberProjectFile(const QString& path)

@@ -29,6 +29,8 @@ class IProjectFileDialogs;
 class TNewProjectPage;
 class TSitesPage;
 class TMesuresPage;
+class TSommairePage;
+class TfrmHTMLReportView;
 
 class TfrmKORMain : public QMainWindow
 {
@@ -92,6 +94,8 @@ public:
 
     bool ModeSuperUser() const { return FModeSuperUser; }
     bool ModeAnalyse() const { return FModeAnalyse; }
+    // The report viewer of the ribbon's reports.
+    TfrmHTMLReportView* ReportViewer() const { return m_reportViewer; }
 
 signals:
     // The open project changed (created, opened, closed): pages that show it must reload.
@@ -139,6 +143,13 @@ private:
     // modified, the window's actions and status brought in line.
     void MesuresChanged();
     void ConfirmeParSaisie();
+    // Step 3: the summary grid and the request's summary brought in line with the project.
+    void RefreshEtape3();
+    // A line of the validation tree names the field to correct: its building shown on step 1,
+    // then the field revealed and focused.
+    void ShowNamedControl(const QString& objectName, int siteIndex);
+    // "Rapport de saisie" (detailed) and "Rapport synthèse": the core's report in the viewer.
+    void ShowReport(bool detailed);
     void RestoreGeometry();
     void SaveGeometry();
     // Runs `action`; a failure of the core is shown through the dialog service, and the window's
@@ -205,6 +216,9 @@ private:
     QWidget* lcIncentive = nullptr;
     TSitesPage* m_sitesPage = nullptr;
     TMesuresPage* m_mesuresPage = nullptr;
+    TSommairePage* m_sommairePage = nullptr;
+    // The report viewer, one for the whole run.
+    TfrmHTMLReportView* m_reportViewer = nullptr;
     QLabel* m_imgFond = nullptr;
     QLabel* m_logoFond = nullptr;
 

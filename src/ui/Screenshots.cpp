@@ -3,9 +3,15 @@
 #include "model/Project.h"
 #include "model/MesureImplanteeList.h"
 #include "model/Site.h"
+#include "model/ValidationTree.h"
+#include "reports/HTMLReport.h"
 #include "ui/DetailCalcul.h"
 #include "ui/KORMain.h"
+#include "ui/DetailAppui.h"
 #include "ui/MesuresPage.h"
+#include "ui/ReportViewer.h"
+#include "ui/SommairePage.h"
+#include "ui/ValidationDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -67,6 +73,50 @@ QStringList takeMesures(TfrmKORMain& window, const QString& folder)
     return files;
 }
 
+// A dialog shown without blocking, photographed, then closed.
+QString saveDialog(QDialog& dialog, const QString& folder, const QString& name)
+{
+    dialog.show();
+    QApplication::processEvents();
+    const QString path = saveWidget(dialog, folder, name);
+    dialog.close();
+    QApplication::processEvents();
+    return path;
+}
+
+// Step 3, then the validation dialog of the first rule the project breaks, the bonus dialog of
+// the first building (programme 3) and the two reports in the viewer.
+QStringList takeEtape3(TfrmKORMain& window, const QString& folder)
+{
+    QStringList files;
+    files << save(window, folder, QStringLiteral("03-etape3-validation"));
+    auto* page = window.findChild<TSommairePage*>();
+    TOVKORProject* project = window.Project();
+    if (!page || !project)
+        return files;
+    for (const TOVKORValidationTreeNode* node : page->Tree().FlatNodes())
+        if (node->Data() && node->Data()->xPrevalItem) {
+            page->OpenValidationDialog(*node);
+            files << saveDialog(page->ValidationDialog(), folder, QStringLiteral("03-dialogue-validation"));
+            break;
+        }
+    if (project->OVProg() == ProgrammeOE_SurM && project->SiteCount() > 0 &&
+        page->BonusDialog().Load(*project, project->Site(0)))
+        files << saveDialog(page->BonusDialog(), folder, QStringLiteral("03-dialogue-bonification"));
+    if (TfrmHTMLReportView* viewer = window.ReportViewer()) {
+        viewer->resize(900, 800);
+        for (const bool detailed : {true, false}) {
+            QStringList report;
+            GetHTMLReport(*project, report, detailed, false);
+            viewer->CreateReport(report, false,
+                                 detailed ? QStringLiteral("Rapport de saisie") : QStringLiteral("Rapport synthèse"));
+            files << saveDialog(*viewer, folder,
+                                detailed ? QStringLiteral("04-rapport-saisie") : QStringLiteral("04-rapport-synthese"));
+        }
+    }
+    return files;
+}
+
 void clickButton(TfrmKORMain& window, const char* name)
 {
     if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name)))
@@ -96,7 +146,7 @@ QStringList KORScreenshots::Take(TfrmKORMain& window, const QString& folder)
             trigger(window, "actEtape2");
             files << takeMesures(window, folder);
             trigger(window, "actEtape3");
-            files << save(window, folder, QStringLiteral("03-etape3-validation"));
+            files << takeEtape3(window, folder);
             trigger(window, "actEtape1");
         }
     }

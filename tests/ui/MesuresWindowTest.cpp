@@ -1,14 +1,22 @@
-// The measures of step 2 inside the main window: "Ajouter" opens the editor and the new measure
-// shows in the grid with its savings, a double click on its row changes it and its figures follow,
-// "Supprimer" asks first, and closing the window empties the grid before the project goes. The
-// project is a file of the editor's test catalogue, opened by the window as a user would.
+// Steps 2 and 3 inside the main window: "Ajouter" opens the editor and the new measure shows in the
+// grid with its savings, a double click on its row changes it and its figures follow, "Supprimer"
+// asks first; a line of the validation tree leads to the field to correct on step 1; the ribbon's
+// report opens the viewer; closing the window empties the grid and the step-3 views before the
+// project goes. The project is a file of the editor's test catalogue, opened by the window as a
+// user would.
 #include "SaisieMesureTestEnv.h"
+#include "catalogue/AppKOR.h"
+#include "catalogue/KORDM.h"
 #include "model/MesureImplantee.h"
 #include "model/MesureImplanteeList.h"
 #include "model/Site.h"
+#include "ui/SitesPage.h"
 #include "storage/ProjectFile.h"
+#include "model/ValidationTree.h"
 #include "ui/KORMain.h"
 #include "ui/MesuresPage.h"
+#include "ui/ReportViewer.h"
+#include "ui/SommairePage.h"
 
 #include <QLabel>
 #include <QTreeView>
@@ -18,11 +26,11 @@ using Col = TOVMesureColonne;
 
 namespace {
 
-// Runs `drive` on the measure editor once it is up and modal (the ribbon's actions open it with exec).
-class EditorDriver
+// Runs `drive` on the modal dialog D once it is up (the ribbon's actions open it with exec).
+template <typename D> class ModalDriver
 {
 public:
-    explicit EditorDriver(std::function<void(TfrmAjoutMesure&)> drive) : m_drive(std::move(drive))
+    explicit ModalDriver(std::function<void(D&)> drive) : m_drive(std::move(drive))
     {
         QTimer::singleShot(0, [this] { poll(); });
     }
@@ -31,7 +39,7 @@ public:
 private:
     void poll()
     {
-        auto* dlg = qobject_cast<TfrmAjoutMesure*>(QApplication::activeModalWidget());
+        auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
         if (dlg && dlg->isVisible()) {
             m_driven = true;
             m_drive(*dlg);
@@ -44,10 +52,11 @@ private:
             QTimer::singleShot(10, [this] { poll(); });
     }
 
-    std::function<void(TfrmAjoutMesure&)> m_drive;
+    std::function<void(D&)> m_drive;
     bool m_driven = false;
     int m_tries = 0;
 };
+using EditorDriver = ModalDriver<TfrmAjoutMesure>;
 
 // The figure of a cell, without its thousands separators.
 QString digits(const QString& text)
@@ -202,4 +211,65 @@ TEST_F(MesuresWindow, ClosingTheWindowEmptiesTheGridBeforeTheProjectGoes)
     page->RefreshGrid();
     QApplication::processEvents();
     EXPECT_TRUE(page->RowsShown().empty());
+}
+
+TEST_F(MesuresWindow, ClosingTheWindowEmptiesTheStepThreeViewsToo)
+{
+    action("actEtape3")->trigger();
+    ASSERT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Incentive);
+    auto* sommaire = window->findChild<TSommairePage*>();
+    ASSERT_NE(sommaire, nullptr);
+    ASSERT_EQ(sommaire->Project(), window->Project());
+    // Buildings without an address: the tree lists what to correct.
+    ASSERT_FALSE(sommaire->Tree().IsEmpty());
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(window->Project(), nullptr);
+    EXPECT_EQ(sommaire->Project(), nullptr);
+    EXPECT_TRUE(sommaire->Tree().IsEmpty());
+    auto* grid = sommaire->findChild<QTreeView*>(QStringLiteral("tvSommaireAppui"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+}
+
+TEST_F(MesuresWindow, AValidationLineLeadsToItsFieldOnStepOne)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    action("actEtape3")->trigger();
+    auto* sommaire = window->findChild<TSommairePage*>();
+    const TOVKORValidationTreeNode* line = nullptr;
+    for (const TOVKORValidationTreeNode* node : sommaire->Tree().FlatNodes())
+        if (node->Data() && !node->Data()->Ctrl.isEmpty() && node->Data()->xSite == &window->Project()->Site(1)) {
+            line = node;
+            break;
+        }
+    ASSERT_NE(line, nullptr) << "no line about a field of the second building";
+    const QString field = line->Data()->Ctrl;
+    sommaire->ActivateNode(*line);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == field;
+    })) << field.toStdString();
+    EXPECT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Sites);
+    EXPECT_TRUE(action("actEtape1")->isChecked());
+    EXPECT_EQ(window->findChild<TSitesPage*>()->CurrentSite(), &window->Project()->Site(1));
+}
+
+TEST_F(MesuresWindow, TheRibbonsReportsOpenTheViewerWithTheirCaption)
+{
+    for (const auto& [name, caption] : {std::pair{"ActRappSaisie", QStringLiteral("Rapport de saisie")},
+                                        std::pair{"ActRappSynthese", QStringLiteral("Rapport synthèse")}}) {
+        QString shownCaption, shownHtml;
+        ModalDriver<TfrmHTMLReportView> driver([&](TfrmHTMLReportView& viewer) {
+            shownCaption = viewer.windowTitle();
+            shownHtml = viewer.ReportHtml();
+            viewer.done(QDialog::Accepted);
+        });
+        ASSERT_TRUE(action(name)->isEnabled());
+        action(name)->trigger();
+        ASSERT_TRUE(driver.Driven()) << name;
+        EXPECT_EQ(shownCaption, caption);
+        // The report names the project's buildings.
+        EXPECT_TRUE(shownHtml.contains(QStringLiteral("Bâtiment 2"))) << name;
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    }
 }
