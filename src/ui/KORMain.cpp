@@ -45,6 +45,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -499,6 +500,10 @@ void TfrmKORMain::createPages()
     auto* mesuresLayout = new QVBoxLayout(lcTechnicalData);
     mesuresLayout->setContentsMargins(0, 0, 0, 0);
     mesuresLayout->addWidget(m_mesuresPage);
+    // The display and building buttons are the ribbon's: the page's own bar keeps the rest.
+    if (auto* bar = m_mesuresPage->findChild<QToolBar*>(QStringLiteral("tbMesures")))
+        for (QAction* action : m_affichageActions + m_batimentActions)
+            bar->removeAction(action);
     connect(m_mesuresPage, &TMesuresPage::stateChanged, this, [this] { UpdateActions(); });
     connect(m_mesuresPage, &TMesuresPage::modifierRequested, this, [this] { Guarded([this] { ModifierMesure(); }); });
     connect(m_mesuresPage, &TMesuresPage::projectModified, this, [this] { Guarded([this] { MesuresChanged(); }); });

@@ -10,12 +10,12 @@
 #include "model/MesureImplantee.h"
 #include "model/MesureImplanteeList.h"
 #include "model/Site.h"
-#include "ui/SitesPage.h"
-#include "storage/ProjectFile.h"
 #include "model/ValidationTree.h"
+#include "storage/ProjectFile.h"
 #include "ui/KORMain.h"
 #include "ui/MesuresPage.h"
 #include "ui/ReportViewer.h"
+#include "ui/SitesPage.h"
 #include "ui/SommairePage.h"
 
 #include <QLabel>
