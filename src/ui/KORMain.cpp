@@ -203,6 +203,15 @@ void setGroupVisible(QWidget* group, bool visible)
         line->setVisible(visible);
 }
 
+// A ribbon button shows while its action is visible (a tool button, unlike a tool bar, does not follow it).
+void followVisibility(QToolButton* button, QAction* action)
+{
+    // Only hidden here: showing a button before it has a parent would open it as a window.
+    if (!action->isVisible())
+        button->hide();
+    QObject::connect(action, &QAction::changed, button, [button, action] { button->setVisible(action->isVisible()); });
+}
+
 QToolButton* largeButton(QAction* action)
 {
     auto* button = new QToolButton;
@@ -212,7 +221,9 @@ QToolButton* largeButton(QAction* action)
     button->setIconSize(QSize(LargeIcon, LargeIcon));
     button->setAutoRaise(true);
     button->setMinimumWidth(64);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // Never narrower than its caption: an elided caption tells the user nothing.
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    followVisibility(button, action);
     return button;
 }
 
@@ -225,6 +236,7 @@ QToolButton* smallButton(QAction* action, Qt::ToolButtonStyle style = Qt::ToolBu
     button->setIconSize(QSize(SmallIcon, SmallIcon));
     button->setAutoRaise(true);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    followVisibility(button, action);
     return button;
 }
 
@@ -427,8 +439,13 @@ void TfrmKORMain::createRibbon()
 
     RibbonGroup outils = addRibbonGroup(bar, "rbgOutils", UiTexts::GroupeOutils);
     m_grpOutils = outils.Widget;
-    for (QAction* action : {ActRappSaisie, ActRappSynthese, mnuAide1, actShowCalculator})
-        outils.Buttons->addWidget(largeButton(action));
+    // Small buttons in two columns: the ribbon keeps every caption whole at the window's width.
+    auto* outilsGrid = new QGridLayout;
+    outilsGrid->setSpacing(0);
+    const QList<QAction*> outilsActions = {ActRappSaisie, ActRappSynthese, mnuAide1, actShowCalculator};
+    for (int i = 0; i < outilsActions.size(); ++i)
+        outilsGrid->addWidget(smallButton(outilsActions[i]), i % 2, i / 2);
+    outils.Buttons->addLayout(outilsGrid);
 
     RibbonGroup affichage = addRibbonGroup(bar, "rbgAffichageMesures", UiTexts::GroupeAffichageMesures);
     m_grpAffichage = affichage.Widget;
