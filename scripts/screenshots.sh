@@ -3,8 +3,9 @@
 # three buildings and a dozen measures with kor-cli from data/examples/centre-sportif-batiments.json,
 # plus two projects for step 3 (one to correct, one of programme 3),
 # then starts kor under a virtual X display (xvfb-run) in its screenshot mode (KOR_SCREENSHOTS), which
-# saves one PNG per page (step 2 in its normal, summary and analysis layouts, "Détail du calcul") and
-# per tab of the "Fichier" menu, plus the welcome page and the menu without a project. The pages of
+# saves one PNG per page (step 2 in its normal, summary and analysis layouts, "Détail du calcul";
+# step 3 with the validation dialog, the bonus dialog under programme 3 and the viewer with each
+# report) and per tab of the "Fichier" menu, plus the welcome page and the menu without a project. The pages of
 # the measure editor come from its screenshot test (KOR_SCREENSHOTS_DIR).
 #
 #   scripts/screenshots.sh [OUTPUT_FOLDER]     (default: build/screenshots)

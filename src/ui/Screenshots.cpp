@@ -89,11 +89,13 @@ QString saveDialog(QDialog& dialog, const QString& folder, const QString& name)
 QStringList takeEtape3(TfrmKORMain& window, const QString& folder)
 {
     QStringList files;
-    files << save(window, folder, QStringLiteral("03-etape3-validation"));
     auto* page = window.findChild<TSommairePage*>();
     TOVKORProject* project = window.Project();
     if (!page || !project)
         return files;
+    // The tree expanded, as with Ctrl held: every finding shows on the picture.
+    page->RunValidation(false, true);
+    files << save(window, folder, QStringLiteral("03-etape3-validation"));
     for (const TOVKORValidationTreeNode* node : page->Tree().FlatNodes())
         if (node->Data() && node->Data()->xPrevalItem) {
             page->OpenValidationDialog(*node);

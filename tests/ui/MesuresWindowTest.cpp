@@ -167,7 +167,6 @@ TEST_F(MesuresWindow, AddThenModifyByDoubleClickThenDeleteWithItsConfirmation)
         ASSERT_TRUE(current.isValid());
         const QRect cell = grid->visualRect(current.siblingAtColumn(static_cast<int>(Col::Nom)));
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QTest::qWaitFor([&] { return driver.Driven() && !QApplication::activeModalWidget(); });
         ASSERT_TRUE(driver.Driven());
     }
     ASSERT_EQ(page->RowsShown().size(), 1u);
