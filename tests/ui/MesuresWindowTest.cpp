@@ -143,7 +143,7 @@ TEST_F(MesuresWindow, AddThenModifyByDoubleClickThenDeleteWithItsConfirmation)
     ASSERT_EQ(page->RowsShown().size(), 1u);
     const TOVMesureGrilleRow* row = page->RowsShown().front();
     EXPECT_EQ(row->Cell(Col::Nom), QStringLiteral("Toiture"));
-    EXPECT_EQ(digits(row->Cell(Col::GainsElectrique)), QStringLiteral("2000"));
+    EXPECT_EQ(digits(row->Cell(Col::GainElectriqueOld)), QStringLiteral("2000"));
     TOVKORMesureImplantee* mesure = page->FocusedMesure();
     ASSERT_NE(mesure, nullptr);
     EXPECT_EQ(mesure->Liste()->Site(), &window->Project()->Site(0));
@@ -166,11 +166,13 @@ TEST_F(MesuresWindow, AddThenModifyByDoubleClickThenDeleteWithItsConfirmation)
         const QModelIndex current = grid->currentIndex();
         ASSERT_TRUE(current.isValid());
         const QRect cell = grid->visualRect(current.siblingAtColumn(static_cast<int>(Col::Nom)));
+        // A double click as the mouse makes it: press, release, then the second press.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         ASSERT_TRUE(driver.Driven());
     }
     ASSERT_EQ(page->RowsShown().size(), 1u);
-    EXPECT_EQ(digits(page->RowsShown().front()->Cell(Col::GainsElectrique)), QStringLiteral("1200"));
+    EXPECT_EQ(digits(page->RowsShown().front()->Cell(Col::GainElectriqueOld)), QStringLiteral("1200"));
     EXPECT_EQ(page->FocusedMesure(), mesure);
     EXPECT_TRUE(window->Project()->IsModified());
 
