@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Pictures of the main window as a user sees it: builds kor and kor-cli, makes a sample project with
-# kor-cli from data/examples/ecole-batiments.json, then starts kor under a virtual X display (xvfb-run)
-# in its screenshot mode (KOR_SCREENSHOTS), which saves one PNG per page and per tab of the "Fichier"
-# menu, plus the welcome page and the menu without a project.
+# Pictures of the program as a user sees it: builds kor, kor-cli and test_ui, makes a sample project of
+# three buildings and a dozen measures with kor-cli from data/examples/centre-sportif-batiments.json,
+# plus two projects for step 3 (one to correct, one of programme 3),
+# then starts kor under a virtual X display (xvfb-run) in its screenshot mode (KOR_SCREENSHOTS), which
+# saves one PNG per page (step 2 in its normal, summary and analysis layouts, "Détail du calcul";
+# step 3 with the validation dialog, the bonus dialog under programme 3 and the viewer with each
+# report) and per tab of the "Fichier" menu, plus the welcome page and the menu without a project. The pages of
+# the measure editor come from its screenshot test (KOR_SCREENSHOTS_DIR).
 #
 #   scripts/screenshots.sh [OUTPUT_FOLDER]     (default: build/screenshots)
 set -euo pipefail
@@ -32,11 +36,20 @@ if [ ! -x build/bin/kor ] || [ ! -x build/bin/kor-cli ]; then
     bash scripts/setup.sh
     bash scripts/build.sh
 fi
+TEST_UI="$(find build -type f -name test_ui -perm -u+x | head -n 1)"
+if [ -z "$TEST_UI" ]; then
+    cmake --build build --target test_ui -j2
+    TEST_UI="$(find build -type f -name test_ui -perm -u+x | head -n 1)"
+fi
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-PROJECT="$WORK/ecole-batiments.ovniv"
-build/bin/kor-cli create "$PWD/data/examples/ecole-batiments.json" -o "$PROJECT"
+# The sample projects: three buildings and a dozen measures (programme 2), a project with findings
+# to correct (a missing postal code, roofs larger than their building) and a programme-3 project
+# (the bonus dialog).
+for sample in centre-sportif-batiments ecole-a-corriger tour-bureaux-sur-mesure; do
+    build/bin/kor-cli create "$PWD/data/examples/$sample.json" -o "$WORK/$sample.ovniv"
+done
 
 # The program's own settings stay away from the user's: a home of its own for this run.
 export HOME="$WORK/home"
@@ -50,7 +63,14 @@ run() { # folder, arguments...
 }
 
 run "$OUT/sans-projet"
-run "$OUT/projet" "$PROJECT"
+run "$OUT/projet" "$WORK/centre-sportif-batiments.ovniv"
+run "$OUT/projet-a-corriger" "$WORK/ecole-a-corriger.ovniv"
+run "$OUT/projet-sur-mesure" "$WORK/tour-bureaux-sur-mesure.ovniv"
+
+# The measure editor's pages (lighting, "Autre", TARVO), from its screenshot test.
+KOR_SCREENSHOTS_DIR="$OUT/editeur" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x1000x24" \
+    "$TEST_UI" --gtest_filter='SaisieMesureScreenshots.*' >"$WORK/editeur.log" 2>&1 ||
+    { cat "$WORK/editeur.log"; exit 1; }
 
 echo "Captures d’écran :"
 find "$OUT" -name '*.png' | sort

@@ -48,7 +48,7 @@ QTreeWidget* makeGrid(QWidget* parent, const QString& name, const QString& acces
     grid->header()->setSectionResizeMode(ColDesc, QHeaderView::Stretch);
     grid->setColumnWidth(ColNo, 38);
     grid->setColumnWidth(ColEstActif, 40);
-    grid->setColumnWidth(ColTaux, 80);
+    grid->header()->setSectionResizeMode(ColTaux, QHeaderView::ResizeToContents);
     return grid;
 }
 

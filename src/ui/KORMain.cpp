@@ -6,14 +6,19 @@
 #include "catalogue/Texts.h"
 #include "model/Etape2.h"
 #include "model/Project.h"
+#include "reports/HTMLReport.h"
 #include "storage/ProjectFile.h"
 #include "ui/Guards.h"
 #include "ui/Logging.h"
+#include "ui/MesuresPage.h"
 #include "ui/NewProjectPage.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/RecentProjects.h"
+#include "ui/ReportViewer.h"
+#include "ui/SaisieMesure.h"
 #include "ui/Screenshots.h"
 #include "ui/SitesPage.h"
+#include "ui/SommairePage.h"
 #include "ui/SuperUser.h"
 #include "ui/Texts.h"
 #include "ui/UserSettings.h"
@@ -32,6 +37,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -39,6 +45,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -95,6 +102,30 @@ QToolButton#btnNewProjCreate:disabled { background: #c6cfdb; color: #6b7a8f; }
 QIcon iconOf(const QString& name)
 {
     return name.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/ui/icons/%1.svg").arg(name));
+}
+
+// The picture of a building filter button: the building's number in a small tile, so that the six
+// picture-only buttons can be told apart.
+QIcon buildingNumberIcon(int number)
+{
+    QIcon icon;
+    for (int side : {SmallIcon, SmallIcon * 2}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0x2b, 0x57, 0x9a));
+        painter.setBrush(QColor(0xdd, 0xe8, 0xf6));
+        painter.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), side / 6.0, side / 6.0);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(side * 3 / 4);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QString::number(number));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 // A picture of the installation (SVG or any image format Qt reads), at its natural size.
@@ -172,6 +203,15 @@ void setGroupVisible(QWidget* group, bool visible)
         line->setVisible(visible);
 }
 
+// A ribbon button shows while its action is visible (a tool button, unlike a tool bar, does not follow it).
+void followVisibility(QToolButton* button, QAction* action)
+{
+    // Only hidden here: showing a button before it has a parent would open it as a window.
+    if (!action->isVisible())
+        button->hide();
+    QObject::connect(action, &QAction::changed, button, [button, action] { button->setVisible(action->isVisible()); });
+}
+
 QToolButton* largeButton(QAction* action)
 {
     auto* button = new QToolButton;
@@ -181,7 +221,9 @@ QToolButton* largeButton(QAction* action)
     button->setIconSize(QSize(LargeIcon, LargeIcon));
     button->setAutoRaise(true);
     button->setMinimumWidth(64);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // Never narrower than its caption: an elided caption tells the user nothing.
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    followVisibility(button, action);
     return button;
 }
 
@@ -194,6 +236,7 @@ QToolButton* smallButton(QAction* action, Qt::ToolButtonStyle style = Qt::ToolBu
     button->setIconSize(QSize(SmallIcon, SmallIcon));
     button->setAutoRaise(true);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    followVisibility(button, action);
     return button;
 }
 
@@ -300,6 +343,8 @@ void TfrmKORMain::createActions()
 
     ActRappSaisie = makeAction("ActRappSaisie", UiTexts::RapportSaisie, QStringLiteral("rapport-saisie"));
     ActRappSynthese = makeAction("ActRappSynthese", UiTexts::RapportSynthese, QStringLiteral("rapport-synthese"));
+    connect(ActRappSaisie, &QAction::triggered, this, [this] { Guarded([this] { ShowReport(true); }); });
+    connect(ActRappSynthese, &QAction::triggered, this, [this] { Guarded([this] { ShowReport(false); }); });
 
     grpEtapes = new QActionGroup(this);
     grpEtapes->setObjectName(QStringLiteral("grpEtapes"));
@@ -319,23 +364,33 @@ void TfrmKORMain::createActions()
     actModeAnalyse->setCheckable(true);
     connect(actModeAnalyse, &QAction::triggered, this, [this] { Guarded([this] { ApplyModeAnalyse(); }); });
 
-    m_mesureActions = {makeAction("actMesureAjouter", UiTexts::Ajouter, QStringLiteral("ajouter")),
-                       makeAction("actMesureSupprimer", UiTexts::Supprimer, QStringLiteral("supprimer")),
-                       makeAction("actMesureModifier", UiTexts::Modifier, QStringLiteral("modifier"))};
-    m_bonificationActions = {makeAction("actBonusAjouter", UiTexts::Ajouter, QStringLiteral("ajouter")),
-                             makeAction("actBonusSupprimer", UiTexts::Supprimer, QStringLiteral("supprimer")),
-                             makeAction("actBonusModifier", UiTexts::Modifier, QStringLiteral("modifier"))};
-    m_affichageActions = {makeAction("actToutDevelopper", UiTexts::ToutDevelopper, QStringLiteral("developper")),
-                          makeAction("actToutReduire", UiTexts::ToutReduire, QStringLiteral("reduire")),
-                          makeAction("actRecherche", UiTexts::Recherche, QStringLiteral("recherche")),
-                          makeAction("actModeResume", UiTexts::ModeResume, QStringLiteral("resume"))};
-    m_affichageActions.last()->setCheckable(true);
-    for (int i = 1; i <= 6; ++i) {
-        QAction* building = makeAction(QStringLiteral("actBatiment%1").arg(i).toLatin1().constData(),
-                                       UiTexts::Batiment.arg(i), QStringLiteral("batiment"));
-        building->setCheckable(true);
-        m_batimentActions << building;
-    }
+    actMesureAjout = makeAction("actMesureAjout", UiTexts::Ajouter, QStringLiteral("ajouter"));
+    actMesureSupprimer = makeAction("actMesureSupprimer", UiTexts::Supprimer, QStringLiteral("supprimer"));
+    actMesureModifier = makeAction("actMesureModifier", UiTexts::Modifier, QStringLiteral("modifier"));
+    connect(actMesureAjout, &QAction::triggered, this, [this] { Guarded([this] { AjouterMesure(); }); });
+    connect(actMesureSupprimer, &QAction::triggered, this, [this] { Guarded([this] { SupprimerMesure(); }); });
+    connect(actMesureModifier, &QAction::triggered, this, [this] { Guarded([this] { ModifierMesure(); }); });
+    m_bonificationActions = {makeAction("actBonificationAjout", UiTexts::Ajouter, QStringLiteral("ajouter")),
+                             makeAction("actBonificationSupprimer", UiTexts::Supprimer, QStringLiteral("supprimer")),
+                             makeAction("actBonificationModifier", UiTexts::Modifier, QStringLiteral("modifier"))};
+    connect(m_bonificationActions[0], &QAction::triggered, this,
+            [this] { Guarded([this] { m_sommairePage->AddBonus(); }); });
+    connect(m_bonificationActions[1], &QAction::triggered, this,
+            [this] { Guarded([this] { m_sommairePage->DeleteBonus(); }); });
+    connect(m_bonificationActions[2], &QAction::triggered, this,
+            [this] { Guarded([this] { m_sommairePage->ModifyBonus(); }); });
+
+    // The grid's display and building-filter actions belong to the measures page; the ribbon shows
+    // them with the window's pictures.
+    m_mesuresPage = new TMesuresPage;
+    m_affichageActions = m_mesuresPage->AffichageActions();
+    const QStringList affichageIcons = {QStringLiteral("developper"), QStringLiteral("reduire"),
+                                        QStringLiteral("recherche"), QStringLiteral("resume")};
+    for (int i = 0; i < m_affichageActions.size() && i < affichageIcons.size(); ++i)
+        m_affichageActions[i]->setIcon(iconOf(affichageIcons[i]));
+    m_batimentActions = m_mesuresPage->BatimentActions();
+    for (int i = 0; i < m_batimentActions.size(); ++i)
+        m_batimentActions[i]->setIcon(buildingNumberIcon(i + 1));
 }
 
 void TfrmKORMain::createRibbon()
@@ -374,7 +429,7 @@ void TfrmKORMain::createRibbon()
 
     RibbonGroup mesures = addRibbonGroup(bar, "rbgMesures", UiTexts::GroupeMesures);
     m_grpMesures = mesures.Widget;
-    for (QAction* action : m_mesureActions)
+    for (QAction* action : {actMesureAjout, actMesureSupprimer, actMesureModifier})
         mesures.Buttons->addWidget(largeButton(action));
 
     RibbonGroup bonification = addRibbonGroup(bar, "rbgBonification", UiTexts::GroupeBonification);
@@ -384,8 +439,13 @@ void TfrmKORMain::createRibbon()
 
     RibbonGroup outils = addRibbonGroup(bar, "rbgOutils", UiTexts::GroupeOutils);
     m_grpOutils = outils.Widget;
-    for (QAction* action : {ActRappSaisie, ActRappSynthese, mnuAide1, actShowCalculator})
-        outils.Buttons->addWidget(largeButton(action));
+    // Small buttons in two columns: the ribbon keeps every caption whole at the window's width.
+    auto* outilsGrid = new QGridLayout;
+    outilsGrid->setSpacing(0);
+    const QList<QAction*> outilsActions = {ActRappSaisie, ActRappSynthese, mnuAide1, actShowCalculator};
+    for (int i = 0; i < outilsActions.size(); ++i)
+        outilsGrid->addWidget(smallButton(outilsActions[i]), i % 2, i / 2);
+    outils.Buttons->addLayout(outilsGrid);
 
     RibbonGroup affichage = addRibbonGroup(bar, "rbgAffichageMesures", UiTexts::GroupeAffichageMesures);
     m_grpAffichage = affichage.Widget;
@@ -410,7 +470,7 @@ void TfrmKORMain::createRibbon()
     batimentsGrid->setSpacing(0);
     for (int i = 0; i < 6; ++i) {
         QToolButton* button = smallButton(m_batimentActions[i], Qt::ToolButtonIconOnly);
-        button->setAccessibleName(m_batimentActions[i]->text());
+        button->setAccessibleName(m_batimentActions[i]->toolTip());
         batimentsGrid->addWidget(button, i / 2, i % 2);
     }
     batiments.Buttons->addLayout(batimentsGrid);
@@ -454,8 +514,39 @@ void TfrmKORMain::createPages()
     connect(m_sitesPage, &TSitesPage::projectModified, this, [this] { Guarded([this] { SiteFieldsChanged(); }); });
     lcTechnicalData = new QWidget;
     lcTechnicalData->setObjectName(QStringLiteral("lcTechnicalData"));
+    auto* mesuresLayout = new QVBoxLayout(lcTechnicalData);
+    mesuresLayout->setContentsMargins(0, 0, 0, 0);
+    mesuresLayout->addWidget(m_mesuresPage);
+    // The display and building buttons are the ribbon's: the page's own bar keeps the rest.
+    if (auto* bar = m_mesuresPage->findChild<QToolBar*>(QStringLiteral("tbMesures")))
+        for (QAction* action : m_affichageActions + m_batimentActions)
+            bar->removeAction(action);
+    connect(m_mesuresPage, &TMesuresPage::stateChanged, this, [this] { UpdateActions(); });
+    connect(m_mesuresPage, &TMesuresPage::modifierRequested, this, [this] { Guarded([this] { ModifierMesure(); }); });
+    connect(m_mesuresPage, &TMesuresPage::projectModified, this, [this] { Guarded([this] { MesuresChanged(); }); });
+    connect(this, &TfrmKORMain::modeAnalyseChanged, m_mesuresPage, &TMesuresPage::SetModeAnalyse);
+    // A building renamed on step 1 shows its new name in the grid.
+    connect(m_sitesPage, &TSitesPage::siteCaptionsChanged, this, [this] {
+        Guarded([this] {
+            m_mesuresPage->RefreshGrid();
+            RefreshEtape3();
+        });
+    });
     lcIncentive = new QWidget;
     lcIncentive->setObjectName(QStringLiteral("lcIncentive"));
+    auto* incentiveLayout = new QVBoxLayout(lcIncentive);
+    incentiveLayout->setContentsMargins(0, 0, 0, 0);
+    m_sommairePage = new TSommairePage;
+    incentiveLayout->addWidget(m_sommairePage);
+    connect(m_sommairePage, &TSommairePage::projectModified, this, [this] { Guarded([this] { MarkModified(); }); });
+    connect(m_sommairePage, &TSommairePage::bonusActionsChanged, this, [this] { UpdateActions(); });
+    connect(m_sommairePage, &TSommairePage::showControlRequested, this,
+            [this](const QString& name, int siteIndex) { Guarded([&] { ShowNamedControl(name, siteIndex); }); });
+    connect(m_sommairePage, &TSommairePage::showStep2Requested, this, [this] { Guarded([this] { Etape2(); }); });
+    connect(this, &TfrmKORMain::modeAnalyseChanged, m_sommairePage,
+            [this](bool on) { Guarded([&] { m_sommairePage->SetSommaireProgrammeColumns(on); }); });
+    m_reportViewer = new TfrmHTMLReportView(this);
+    m_reportViewer->setObjectName(QStringLiteral("frmHTMLReportView"));
 
     for (QWidget* page : {lcFond, lcSites, lcTechnicalData, lcIncentive})
         m_pages->addWidget(page);
@@ -759,16 +850,19 @@ void TfrmKORMain::UpdateActions()
     actEtape3->setEnabled(sealed);
     ActRappSaisie->setEnabled(sealed);
     ActRappSynthese->setEnabled(sealed);
-    // The measures, bonus, display and building actions belong to the pages that carry them out; until
-    // a page takes them over they stay disabled rather than offer a command that does nothing.
-    for (const QList<QAction*>* list :
-         {&m_mesureActions, &m_bonificationActions, &m_affichageActions, &m_batimentActions})
-        for (QAction* action : *list)
-            action->setEnabled(false);
+    // "Ajouter" on a sealed project (its group shows on the step-2 page only); "Modifier" and
+    // "Supprimer" on the focused measure. The display and building actions follow the grid (the
+    // measures page enables them).
+    const bool focused = sealed && m_mesuresPage->FocusedMesure() != nullptr;
+    actMesureAjout->setEnabled(sealed);
+    actMesureModifier->setEnabled(focused);
+    actMesureSupprimer->setEnabled(focused);
+    // The bonus actions act on the building selected in the summary grid (programme 3 only).
+    m_bonificationActions[0]->setEnabled(sealed && m_sommairePage->CanAddBonus());
+    m_bonificationActions[1]->setEnabled(sealed && m_sommairePage->CanDeleteBonus());
+    m_bonificationActions[2]->setEnabled(sealed && m_sommairePage->CanModifyBonus());
     const int buildings = open ? FProject->SiteCount() : 0;
     setGroupVisible(m_grpBatiments, buildings >= 2 && buildings <= 6);
-    for (int i = 0; i < m_batimentActions.size(); ++i)
-        m_batimentActions[i]->setVisible(i < buildings);
     setGroupVisible(m_grpBonification,
                     CurrentPage() == TPage::Incentive && open && FProject->OVProg() == ProgrammeOE_SurM);
 }
@@ -927,6 +1021,8 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
     FPendingFocus = nullptr;
     // The pages let go of the project before it is freed.
     std::unique_ptr<TOVKORProject> closing = std::move(FProject);
+    m_sommairePage->DisplayProject(nullptr);
+    m_mesuresPage->DisplayProject(nullptr);
     m_sitesPage->DisplayProject(nullptr);
     emit projectChanged();
     if (!keepPage) {
@@ -970,6 +1066,9 @@ void TfrmKORMain::DisplayProject()
         actEtape1->setChecked(true);
         ShowPage(TPage::Sites);
         m_sitesPage->DisplayProject(FProject.get());
+        m_mesuresPage->DisplayProject(FProject.get());
+        // Showing a project confirms its declaration without marking it modified.
+        m_sommairePage->DisplayProject(FProject.get());
         emit projectChanged();
     }
     UpdateTitle();
@@ -1054,6 +1153,105 @@ void TfrmKORMain::SiteFieldsChanged()
     UpdateActions();
 }
 
+void TfrmKORMain::AjouterMesure()
+{
+    if (!FProject || !FProject->IsSealed())
+        return;
+    QList<TOVKORMesureImplantee*> created;
+    if (!TfrmAjoutMesure::AjouterMesure(*FProject, m_sitesPage->CurrentSite(), &created))
+        return;
+    ConfirmeParSaisie();
+    m_mesuresPage->RefreshGrid();
+    // The new rows are focused and selected, their buildings' filter buttons checked.
+    m_mesuresPage->FocusMesures(created);
+    MesuresChanged();
+}
+
+void TfrmKORMain::ModifierMesure()
+{
+    TOVKORMesureImplantee* mesure = m_mesuresPage->FocusedMesure();
+    if (!FProject || !FProject->IsSealed() || !mesure)
+        return;
+    if (!TfrmAjoutMesure::ModifierMesure(*FProject, *mesure))
+        return;
+    ConfirmeParSaisie();
+    m_mesuresPage->RefreshGrid();
+    MesuresChanged();
+}
+
+void TfrmKORMain::SupprimerMesure()
+{
+    if (!FProject || !FProject->IsSealed())
+        return;
+    // The page asks "Supprimer la mesure ?", refreshes itself and reports the change (projectModified).
+    m_mesuresPage->DeleteFocusedMesure();
+}
+
+void TfrmKORMain::ConfirmeParSaisie()
+{
+    // Adding or changing a measure confirms the request again (the declaration of step 3).
+    if (!FProject->IsConfirmedByUser())
+        FProject->SetIsConfirmedByUser(true);
+}
+
+void TfrmKORMain::MesuresChanged()
+{
+    if (!FProject)
+        return;
+    RefreshEtape3();
+    MarkModified();
+    UpdateStatusBar(FProject->IsModified() ? UiTexts::StatutDonneesModifiees : QString());
+    UpdateActions();
+}
+
+void TfrmKORMain::RefreshEtape3()
+{
+    if (!FProject || m_sommairePage->Project() != FProject.get())
+        return;
+    m_sommairePage->FillSommaireGrid();
+    // The validation tree is run again when step 3 is shown; the summary follows every change.
+    if (CurrentPage() == TPage::Incentive)
+        m_sommairePage->RunValidation();
+    else
+        m_sommairePage->RefreshSommaire();
+}
+
+void TfrmKORMain::ShowNamedControl(const QString& objectName, int siteIndex)
+{
+    if (!FProject)
+        return;
+    if (siteIndex >= 0 && siteIndex < FProject->SiteCount())
+        m_sitesPage->SelectSite(siteIndex);
+    QWidget* control = m_sitesPage->findChild<QWidget*>(objectName);
+    if (!control)
+        control = findChild<QWidget*>(objectName);
+    if (!control) {
+        qCWarning(lcUi).noquote() << "validation line names no control:" << objectName;
+        return;
+    }
+    // A field of step 1 shows with its building's values; any control is revealed through its page
+    // (its step button pressed) and focused once the page is up.
+    if (m_sitesPage->isAncestorOf(control))
+        Etape1();
+    SetPendingFocus(control);
+}
+
+void TfrmKORMain::ShowReport(bool detailed)
+{
+    if (!FProject || !FProject->IsSealed())
+        return;
+    QAction* action = detailed ? ActRappSaisie : ActRappSynthese;
+    // The action stays disabled while its report is built and shown.
+    action->setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { UpdateActions(); });
+    QStringList report;
+    {
+        TWaitGuard wait(this);
+        GetHTMLReport(*FProject, report, detailed, FModeAnalyse);
+    }
+    m_reportViewer->CreateReport(report, true, detailed ? UiTexts::RapportSaisie : UiTexts::RapportSynthese);
+}
+
 void TfrmKORMain::Etape2()
 {
     if (!FProject)
@@ -1077,8 +1275,11 @@ void TfrmKORMain::Etape3()
 {
     if (!FProject || !FProject->IsSealed())
         return;
+    m_sitesPage->SaveSiteFields();
     actEtape3->setChecked(true);
     ShowPage(TPage::Incentive);
+    m_sommairePage->FillSommaireGrid();
+    m_sommairePage->RunValidation();
 }
 
 void TfrmKORMain::RememberProjectFile(const QString& path)

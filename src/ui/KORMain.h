@@ -28,6 +28,9 @@ class TOVKORProject;
 class IProjectFileDialogs;
 class TNewProjectPage;
 class TSitesPage;
+class TMesuresPage;
+class TSommairePage;
+class TfrmHTMLReportView;
 
 class TfrmKORMain : public QMainWindow
 {
@@ -91,6 +94,8 @@ public:
 
     bool ModeSuperUser() const { return FModeSuperUser; }
     bool ModeAnalyse() const { return FModeAnalyse; }
+    // The report viewer of the ribbon's reports.
+    TfrmHTMLReportView* ReportViewer() const { return m_reportViewer; }
 
 signals:
     // The open project changed (created, opened, closed): pages that show it must reload.
@@ -130,6 +135,21 @@ private:
     void RememberProjectFile(const QString& path);
     void RunPendingFocus();
     void SiteFieldsChanged();
+    // The measures actions of step 2: the editor or the confirmation, then the refreshes.
+    void AjouterMesure();
+    void ModifierMesure();
+    void SupprimerMesure();
+    // After a measure was added, changed or deleted (the grid already refreshed): the project marked
+    // modified, the window's actions and status brought in line.
+    void MesuresChanged();
+    void ConfirmeParSaisie();
+    // Step 3: the summary grid and the request's summary brought in line with the project.
+    void RefreshEtape3();
+    // A line of the validation tree names the field to correct: its building shown on step 1,
+    // then the field revealed and focused.
+    void ShowNamedControl(const QString& objectName, int siteIndex);
+    // "Rapport de saisie" (detailed) and "Rapport synthèse": the core's report in the viewer.
+    void ShowReport(bool detailed);
     void RestoreGeometry();
     void SaveGeometry();
     // Runs `action`; a failure of the core is shown through the dialog service, and the window's
@@ -166,8 +186,11 @@ private:
     QAction* actEtape3 = nullptr;
     QAction* actModeAnalyse = nullptr;
     QActionGroup* grpEtapes = nullptr;
-    // Measures, bonus, display and building-filter actions: the step pages that carry them out take them over.
-    QList<QAction*> m_mesureActions;
+    // Measures and bonus actions of the ribbon; the display and building-filter actions are those of
+    // the measures page, shown in the ribbon.
+    QAction* actMesureAjout = nullptr;
+    QAction* actMesureSupprimer = nullptr;
+    QAction* actMesureModifier = nullptr;
     QList<QAction*> m_bonificationActions;
     QList<QAction*> m_affichageActions;
     QList<QAction*> m_batimentActions;
@@ -192,6 +215,10 @@ private:
     QWidget* lcTechnicalData = nullptr;
     QWidget* lcIncentive = nullptr;
     TSitesPage* m_sitesPage = nullptr;
+    TMesuresPage* m_mesuresPage = nullptr;
+    TSommairePage* m_sommairePage = nullptr;
+    // The report viewer, one for the whole run.
+    TfrmHTMLReportView* m_reportViewer = nullptr;
     QLabel* m_imgFond = nullptr;
     QLabel* m_logoFond = nullptr;
 

@@ -597,6 +597,7 @@ void TMesuresPage::updateState()
     actExporterCsv->setEnabled(rows);
     lblAucuneMesure->setVisible(m_proxy->rowCount() == 0);
     lblNavigateur->setText(NavigatorText());
+    emit stateChanged();
 }
 
 void TMesuresPage::showContextMenu(const QPoint& pos)
@@ -615,6 +616,8 @@ void TMesuresPage::onDoubleClicked()
 {
     if (QApplication::keyboardModifiers() & Qt::AltModifier)
         ShowDetailCalcul();
+    else if (FocusedMesure())
+        emit modifierRequested();
 }
 
 void TMesuresPage::reportError(const std::exception& e)

@@ -105,6 +105,11 @@ public:
 signals:
     // The page changed the project (a measure deleted).
     void projectModified();
+    // The rows, the focused row or the enabling of the grid's actions changed.
+    void stateChanged();
+    // A measure row was double-clicked (without Alt, which opens "Détail du calcul"): the window
+    // opens the editor on the focused measure.
+    void modifierRequested();
 
 private:
     void applyLayout();

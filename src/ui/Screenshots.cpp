@@ -1,7 +1,17 @@
 #include "ui/Screenshots.h"
 
+#include "model/MesureImplanteeList.h"
 #include "model/Project.h"
+#include "model/Site.h"
+#include "model/ValidationTree.h"
+#include "reports/HTMLReport.h"
+#include "ui/DetailAppui.h"
+#include "ui/DetailCalcul.h"
 #include "ui/KORMain.h"
+#include "ui/MesuresPage.h"
+#include "ui/ReportViewer.h"
+#include "ui/SommairePage.h"
+#include "ui/ValidationDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +32,91 @@ QString save(TfrmKORMain& window, const QString& folder, const QString& name)
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     window.grab().save(path);
     return path;
+}
+
+QString saveWidget(QWidget& widget, const QString& folder, const QString& name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    widget.grab().save(path);
+    return path;
+}
+
+// Step 2 in its three layouts (normal, summary, the analysis layout of super users) and the
+// "Détail du calcul" window of the first measure.
+QStringList takeMesures(TfrmKORMain& window, const QString& folder)
+{
+    QStringList files;
+    auto* page = window.findChild<TMesuresPage*>();
+    if (!page)
+        return files;
+    files << save(window, folder, QStringLiteral("02-etape2-mesures"));
+    page->SetModeResume(true);
+    files << save(window, folder, QStringLiteral("02-etape2-mode-resume"));
+    page->SetModeResume(false);
+    page->SetModeAnalyse(true);
+    files << save(window, folder, QStringLiteral("02-etape2-mode-analyse"));
+    page->SetModeAnalyse(false);
+    TOVKORProject* project = window.Project();
+    TOVKORMesureImplantee* first = nullptr;
+    for (int i = 0; project && !first && i < project->SiteCount(); ++i)
+        if (const auto mesures = project->Site(i).MesureImplantee().Values(); !mesures.empty())
+            first = mesures.front();
+    if (first) {
+        page->FocusMesures({first});
+        if (TDetailCalcul* detail = page->ShowDetailCalcul()) {
+            files << saveWidget(*detail, folder, QStringLiteral("02-detail-du-calcul"));
+            detail->close();
+            delete detail;
+        }
+    }
+    return files;
+}
+
+// A dialog shown without blocking, photographed, then closed.
+QString saveDialog(QDialog& dialog, const QString& folder, const QString& name)
+{
+    dialog.show();
+    QApplication::processEvents();
+    const QString path = saveWidget(dialog, folder, name);
+    dialog.close();
+    QApplication::processEvents();
+    return path;
+}
+
+// Step 3, then the validation dialog of the first rule the project breaks, the bonus dialog of
+// the first building (programme 3) and the two reports in the viewer.
+QStringList takeEtape3(TfrmKORMain& window, const QString& folder)
+{
+    QStringList files;
+    auto* page = window.findChild<TSommairePage*>();
+    TOVKORProject* project = window.Project();
+    if (!page || !project)
+        return files;
+    // The tree expanded, as with Ctrl held: every finding shows on the picture.
+    page->RunValidation(false, true);
+    files << save(window, folder, QStringLiteral("03-etape3-validation"));
+    for (const TOVKORValidationTreeNode* node : page->Tree().FlatNodes())
+        if (node->Data() && node->Data()->xPrevalItem) {
+            page->OpenValidationDialog(*node);
+            files << saveDialog(page->ValidationDialog(), folder, QStringLiteral("03-dialogue-validation"));
+            break;
+        }
+    if (project->OVProg() == ProgrammeOE_SurM && project->SiteCount() > 0 &&
+        page->BonusDialog().Load(*project, project->Site(0)))
+        files << saveDialog(page->BonusDialog(), folder, QStringLiteral("03-dialogue-bonification"));
+    if (TfrmHTMLReportView* viewer = window.ReportViewer()) {
+        viewer->resize(900, 800);
+        for (const bool detailed : {true, false}) {
+            QStringList report;
+            GetHTMLReport(*project, report, detailed, false);
+            viewer->CreateReport(report, false,
+                                 detailed ? QStringLiteral("Rapport de saisie") : QStringLiteral("Rapport synthèse"));
+            files << saveDialog(*viewer, folder,
+                                detailed ? QStringLiteral("04-rapport-saisie") : QStringLiteral("04-rapport-synthese"));
+        }
+    }
+    return files;
 }
 
 void clickButton(TfrmKORMain& window, const char* name)
@@ -51,9 +146,9 @@ QStringList KORScreenshots::Take(TfrmKORMain& window, const QString& folder)
         // Passing to step 2 would ask to seal an unsealed project: its pictures stop at step 1.
         if (window.Project()->IsSealed()) {
             trigger(window, "actEtape2");
-            files << save(window, folder, QStringLiteral("02-etape2-mesures"));
+            files << takeMesures(window, folder);
             trigger(window, "actEtape3");
-            files << save(window, folder, QStringLiteral("03-etape3-validation"));
+            files << takeEtape3(window, folder);
             trigger(window, "actEtape1");
         }
     }

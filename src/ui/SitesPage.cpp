@@ -648,6 +648,7 @@ void TSitesPage::RefreshSiteCaptions()
         nbSites->item(i)->setText(caption);
         nbSites->item(i)->setData(Qt::AccessibleTextRole, caption);
     }
+    emit siteCaptionsChanged();
 }
 
 void TSitesPage::showConsumptionsFromModel()

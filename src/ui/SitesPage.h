@@ -52,6 +52,8 @@ signals:
     void projectModified();
     // Another building (or none) is shown.
     void currentSiteChanged();
+    // A building's number and name changed (the other views that show them refresh).
+    void siteCaptionsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

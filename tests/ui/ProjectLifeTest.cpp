@@ -198,7 +198,7 @@ TEST_F(ProjectLife, NewProjectTabOffersTheEditionsProgrammeAndCreates)
     EXPECT_FALSE(action("actEtape3")->isEnabled());
     EXPECT_FALSE(action("ActRappSaisie")->isEnabled());
     EXPECT_TRUE(child("rbgBatiments")->isVisible());
-    EXPECT_FALSE(action("actBatiment4")->isVisible());
+    EXPECT_FALSE(action("actGrilleAfficheBatiment4")->isVisible());
     EXPECT_EQ(install.Dialogs->Count(), 0);
 
     // With a project the menu opens on "Info", and the new-project choices start again.

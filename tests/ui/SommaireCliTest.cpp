@@ -46,7 +46,7 @@ TEST(SommaireCli, GridCellsEqualThoseOfKorCliShow)
             fx.directe(*project, project->Site(1), 7001);
             project->Site(1).SetAppuiSelectionner(Item11, true);
             project->Site(1).SetAppuiBonis(0.01);
-            ASSERT_TRUE(TOVKORProjectFile::SaveToFile(*project, path));
+            TOVKORProjectFile::SaveToFile(*project, path); // raises on failure
             TSommairePage page;
             page.DisplayProject(project.get());
             expected = gridCells(page);

@@ -1,0 +1,276 @@
+// Steps 2 and 3 inside the main window: "Ajouter" opens the editor and the new measure shows in the
+// grid with its savings, a double click on its row changes it and its figures follow, "Supprimer"
+// asks first; a line of the validation tree leads to the field to correct on step 1; the ribbon's
+// report opens the viewer; closing the window empties the grid and the step-3 views before the
+// project goes. The project is a file of the editor's test catalogue, opened by the window as a
+// user would.
+#include "SaisieMesureTestEnv.h"
+#include "catalogue/AppKOR.h"
+#include "catalogue/KORDM.h"
+#include "model/MesureImplantee.h"
+#include "model/MesureImplanteeList.h"
+#include "model/Site.h"
+#include "model/ValidationTree.h"
+#include "storage/ProjectFile.h"
+#include "ui/KORMain.h"
+#include "ui/MesuresPage.h"
+#include "ui/ReportViewer.h"
+#include "ui/SitesPage.h"
+#include "ui/SommairePage.h"
+
+#include <QLabel>
+#include <QTreeView>
+
+using namespace saisietest;
+using Col = TOVMesureColonne;
+
+namespace {
+
+// Runs `drive` on the modal dialog D once it is up (the ribbon's actions open it with exec).
+template <typename D> class ModalDriver
+{
+public:
+    explicit ModalDriver(std::function<void(D&)> drive) : m_drive(std::move(drive))
+    {
+        QTimer::singleShot(0, [this] { poll(); });
+    }
+    bool Driven() const { return m_driven; }
+
+private:
+    void poll()
+    {
+        auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (dlg && dlg->isVisible()) {
+            m_driven = true;
+            m_drive(*dlg);
+            // A test that failed inside the editor leaves it open: close it so the test ends.
+            if (dlg->isVisible())
+                dlg->done(QDialog::Rejected);
+            return;
+        }
+        if (++m_tries < 500)
+            QTimer::singleShot(10, [this] { poll(); });
+    }
+
+    std::function<void(D&)> m_drive;
+    bool m_driven = false;
+    int m_tries = 0;
+};
+using EditorDriver = ModalDriver<TfrmAjoutMesure>;
+
+// The figure of a cell, without its thousands separators.
+QString digits(const QString& text)
+{
+    QString out;
+    for (QChar c : text)
+        if (c.isDigit())
+            out += c;
+    return out;
+}
+
+class MesuresWindow : public ::testing::Test
+{
+protected:
+    // A sealed project of two buildings, saved, then opened by the window on step 2.
+    void SetUp() override
+    {
+        env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 1200.0);
+        env.batiment(TOVKORNature::NouveauBatiment, TOVKORSource::Electrique, 640.0);
+        env.projet->SetIsSealed(true);
+        path = folder.file(QStringLiteral("deux-batiments") + KORApp().DM().DefaultExt());
+        TOVKORProjectFile::SaveToFile(*env.projet, path);
+
+        window = std::make_unique<TfrmKORMain>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(window->OpenProjectFile(path));
+        action("actEtape2")->trigger();
+        ASSERT_EQ(window->CurrentPage(), TfrmKORMain::TPage::TechnicalData);
+        page = window->findChild<TMesuresPage*>();
+        ASSERT_NE(page, nullptr);
+    }
+    void TearDown() override
+    {
+        if (window && window->Project())
+            window->Project()->ClearModified();
+        window.reset();
+    }
+
+    QAction* action(const char* name) const
+    {
+        auto* a = window->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+
+    // The editor's way to "Toiture" from the building page, `area` m² entered, then "Terminer".
+    static void addToiture(TfrmAjoutMesure& dlg, const QString& area)
+    {
+        EXPECT_EQ(dlg.CurrentPage(), TfrmAjoutMesure::tsSelBatiment);
+        QTest::mouseClick(bouton(dlg, "btnSuivant"), Qt::LeftButton);
+        ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
+        cliquer(dlg, QStringLiteral("Éclairage"));
+        ASSERT_TRUE(attendreChoix(
+            dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
+        cliquer(dlg, QStringLiteral("Toiture"));
+        saisir(dlg, "edMesureDetailSuperficie", area);
+        terminer(dlg);
+    }
+
+    SaisieEnv env;
+    TempDir folder;
+    QString path;
+    std::unique_ptr<TfrmKORMain> window;
+    TMesuresPage* page = nullptr;
+};
+
+} // namespace
+
+TEST_F(MesuresWindow, AddThenModifyByDoubleClickThenDeleteWithItsConfirmation)
+{
+    EXPECT_TRUE(action("actMesureAjout")->isEnabled());
+    EXPECT_FALSE(action("actMesureModifier")->isEnabled());
+    EXPECT_FALSE(action("actMesureSupprimer")->isEnabled());
+    EXPECT_TRUE(page->RowsShown().empty());
+    EXPECT_FALSE(window->Project()->IsModified());
+
+    // "Ajouter": 1 000 m² of roof on the first building (2 kWh per m²): 2 000 kWh.
+    {
+        EditorDriver driver([](TfrmAjoutMesure& dlg) { addToiture(dlg, QStringLiteral("1 000")); });
+        action("actMesureAjout")->trigger();
+        ASSERT_TRUE(driver.Driven());
+    }
+    ASSERT_EQ(page->RowsShown().size(), 1u);
+    const TOVMesureGrilleRow* row = page->RowsShown().front();
+    EXPECT_EQ(row->Cell(Col::Nom), QStringLiteral("Toiture"));
+    EXPECT_EQ(digits(row->Cell(Col::GainElectriqueOld)), QStringLiteral("2000"));
+    TOVKORMesureImplantee* mesure = page->FocusedMesure();
+    ASSERT_NE(mesure, nullptr);
+    EXPECT_EQ(mesure->Liste()->Site(), &window->Project()->Site(0));
+    EXPECT_TRUE(window->Project()->IsModified());
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("stPanel0"))->text(), QStringLiteral("Données modifiées"));
+    EXPECT_TRUE(action("SaveProjectACT")->isEnabled());
+    EXPECT_TRUE(action("actMesureModifier")->isEnabled());
+    EXPECT_TRUE(action("actMesureSupprimer")->isEnabled());
+    EXPECT_EQ(page->NavigatorText(), QStringLiteral("1 de 1"));
+
+    // A double click on the row opens the editor on it: 600 m², 1 200 kWh.
+    window->Project()->ClearModified();
+    {
+        EditorDriver driver([](TfrmAjoutMesure& dlg) {
+            EXPECT_EQ(dlg.CurrentPage(), TfrmAjoutMesure::tsEditMesureStd);
+            saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("600"));
+            terminer(dlg);
+        });
+        auto* grid = page->findChild<QTreeView*>(QStringLiteral("grdMesure"));
+        const QModelIndex current = grid->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        const QRect cell = grid->visualRect(current.siblingAtColumn(static_cast<int>(Col::Nom)));
+        // A double click as the mouse makes it: press, release, then the second press.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        ASSERT_TRUE(driver.Driven());
+    }
+    ASSERT_EQ(page->RowsShown().size(), 1u);
+    EXPECT_EQ(digits(page->RowsShown().front()->Cell(Col::GainElectriqueOld)), QStringLiteral("1200"));
+    EXPECT_EQ(page->FocusedMesure(), mesure);
+    EXPECT_TRUE(window->Project()->IsModified());
+
+    // "Supprimer": No keeps the measure, Yes removes it.
+    window->Project()->ClearModified();
+    env.dialogs->ScriptAnswer(TModalResult::mrNo);
+    action("actMesureSupprimer")->trigger();
+    EXPECT_EQ(env.dialogs->Last().Text, QStringLiteral("Supprimer la mesure ?"));
+    EXPECT_EQ(page->RowsShown().size(), 1u);
+    EXPECT_FALSE(window->Project()->IsModified());
+    env.dialogs->ScriptAnswer(TModalResult::mrYes);
+    action("actMesureSupprimer")->trigger();
+    EXPECT_TRUE(page->RowsShown().empty());
+    EXPECT_EQ(window->Project()->Site(0).MesureImplantee().Count(), 0);
+    EXPECT_TRUE(window->Project()->IsModified());
+    EXPECT_FALSE(action("actMesureModifier")->isEnabled());
+    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("lblAucuneMesure"))->isVisibleTo(page));
+}
+
+TEST_F(MesuresWindow, ClosingTheWindowEmptiesTheGridBeforeTheProjectGoes)
+{
+    {
+        EditorDriver driver([](TfrmAjoutMesure& dlg) { addToiture(dlg, QStringLiteral("500")); });
+        action("actMesureAjout")->trigger();
+        ASSERT_TRUE(driver.Driven());
+    }
+    ASSERT_EQ(page->RowsShown().size(), 1u);
+    ASSERT_TRUE(window->Project()->IsModified());
+    // The question at closing, answered No: nothing saved, the window closes.
+    env.dialogs->ScriptAnswer(TModalResult::mrNo);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(window->Project(), nullptr);
+    EXPECT_EQ(page->Project(), nullptr);
+    EXPECT_TRUE(page->RowsShown().empty());
+    EXPECT_EQ(page->NavigatorText(), QStringLiteral("0 de 0"));
+    // The grid repaints and rebuilds without the project.
+    page->RefreshGrid();
+    QApplication::processEvents();
+    EXPECT_TRUE(page->RowsShown().empty());
+}
+
+TEST_F(MesuresWindow, ClosingTheWindowEmptiesTheStepThreeViewsToo)
+{
+    action("actEtape3")->trigger();
+    ASSERT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Incentive);
+    auto* sommaire = window->findChild<TSommairePage*>();
+    ASSERT_NE(sommaire, nullptr);
+    ASSERT_EQ(sommaire->Project(), window->Project());
+    // Buildings without an address: the tree lists what to correct.
+    ASSERT_FALSE(sommaire->Tree().IsEmpty());
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(window->Project(), nullptr);
+    EXPECT_EQ(sommaire->Project(), nullptr);
+    EXPECT_TRUE(sommaire->Tree().IsEmpty());
+    auto* grid = sommaire->findChild<QTreeView*>(QStringLiteral("tvSommaireAppui"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+}
+
+TEST_F(MesuresWindow, AValidationLineLeadsToItsFieldOnStepOne)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    action("actEtape3")->trigger();
+    auto* sommaire = window->findChild<TSommairePage*>();
+    const TOVKORValidationTreeNode* line = nullptr;
+    for (const TOVKORValidationTreeNode* node : sommaire->Tree().FlatNodes())
+        if (node->Data() && !node->Data()->Ctrl.isEmpty() && node->Data()->xSite == &window->Project()->Site(1)) {
+            line = node;
+            break;
+        }
+    ASSERT_NE(line, nullptr) << "no line about a field of the second building";
+    const QString field = line->Data()->Ctrl;
+    sommaire->ActivateNode(*line);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == field;
+    })) << field.toStdString();
+    EXPECT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Sites);
+    EXPECT_TRUE(action("actEtape1")->isChecked());
+    EXPECT_EQ(window->findChild<TSitesPage*>()->CurrentSite(), &window->Project()->Site(1));
+}
+
+TEST_F(MesuresWindow, TheRibbonsReportsOpenTheViewerWithTheirCaption)
+{
+    for (const auto& [name, caption] : {std::pair{"ActRappSaisie", QStringLiteral("Rapport de saisie")},
+                                        std::pair{"ActRappSynthese", QStringLiteral("Rapport synthèse")}}) {
+        QString shownCaption, shownHtml;
+        ModalDriver<TfrmHTMLReportView> driver([&](TfrmHTMLReportView& viewer) {
+            shownCaption = viewer.windowTitle();
+            shownHtml = viewer.ReportHtml();
+            viewer.done(QDialog::Accepted);
+        });
+        ASSERT_TRUE(action(name)->isEnabled());
+        action(name)->trigger();
+        ASSERT_TRUE(driver.Driven()) << name;
+        EXPECT_EQ(shownCaption, caption);
+        // The report names the project's buildings.
+        EXPECT_TRUE(shownHtml.contains(QStringLiteral("Bâtiment 2"))) << name;
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    }
+}
