@@ -154,12 +154,12 @@ TOVLanguage TOrvalieApplication::ToOVLanguage(TVexaLangue language)
 
 int TOrvalieApplication::LoadRessource(QBuffer& ms, const QString& RessourceName, const QString& Filename) const
 {
-    return VexaResources::LoadRessource(Folder(), ms, RessourceName, Filename);
+    return VexaResources::LoadRessource(InstallLayout().DataFolders(), ms, RessourceName, Filename);
 }
 
 QString TOrvalieApplication::HelpFolder() const
 {
-    return Folder() + HelpFolderName + u'/';
+    return TKorInstallLayout::FindFirst(InstallLayout().DataFolders(), HelpFolderName) + u'/';
 }
 
 bool TOrvalieApplication::ShowHelp(int TopicID)

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "app/InstallLayout.h"
 #include "app/VexaOptions.h"
 
 #include <QStandardPaths>
@@ -12,8 +13,9 @@ const QStringList& TVexaSettings::UsualCalculators()
     return names;
 }
 
-TVexaSettings::TVexaSettings(const TVexaOptions* config, const QProcessEnvironment& environment, const QString& folder)
-    : m_folder(folder), m_environment(environment)
+TVexaSettings::TVexaSettings(const TVexaOptions* config, const QProcessEnvironment& environment,
+                             const QStringList& dataFolders)
+    : m_dataFolders(dataFolders), m_environment(environment)
 {
     if (config)
         for (const QString& name : config->Names(TVexaOptions::SectionValues))
@@ -72,7 +74,7 @@ QString TVexaSettings::CalculatorApplication() const
 QString TVexaSettings::CataloguePath() const
 {
     const QString configured = read(KeyCataloguePath, EnvCataloguePath).trimmed();
-    return configured.isEmpty() ? m_folder + CatalogueFileName : configured;
+    return configured.isEmpty() ? TKorInstallLayout::FindFirst(m_dataFolders, CatalogueFileName) : configured;
 }
 
 QString TVexaSettings::LocaleName() const
