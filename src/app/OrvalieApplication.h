@@ -85,8 +85,7 @@ public:
     // See app/Resources.h.
     int LoadRessource(QBuffer& ms, const QString& RessourceName, const QString& Filename) const;
 
-    // The help folder of the first data folder that has one (the executable's when none has), with its
-    // trailing separator.
+    // Help folder of the first data folder that has one (else the executable's), with its separator.
     QString HelpFolder() const;
     // TopicID below 1: the table of contents; otherwise the page of that context number.
     bool ShowHelp(int TopicID);

@@ -13,9 +13,8 @@ const QStringList& TVexaSettings::UsualCalculators()
     return names;
 }
 
-TVexaSettings::TVexaSettings(const TVexaOptions* config, const QProcessEnvironment& environment,
-                             const QStringList& dataFolders)
-    : m_dataFolders(dataFolders), m_environment(environment)
+TVexaSettings::TVexaSettings(const TVexaOptions* config, const QProcessEnvironment& environment, const QString& folder)
+    : m_folder(folder), m_environment(environment)
 {
     if (config)
         for (const QString& name : config->Names(TVexaOptions::SectionValues))
@@ -74,7 +73,7 @@ QString TVexaSettings::CalculatorApplication() const
 QString TVexaSettings::CataloguePath() const
 {
     const QString configured = read(KeyCataloguePath, EnvCataloguePath).trimmed();
-    return configured.isEmpty() ? TKorInstallLayout::FindFirst(m_dataFolders, CatalogueFileName) : configured;
+    return configured.isEmpty() ? TKorInstallLayout::FindFirst(TKorInstallLayout(m_folder).DataFolders(), CatalogueFileName) : configured;
 }
 
 QString TVexaSettings::LocaleName() const

@@ -1,6 +1,6 @@
 #pragma once
 // TVexaSettings: the settings of the installation. Each one is read from the "Values" section of the
-// configuration file "Vexa.Application.Config" (beside the executable, or in /etc/kor/ when installed), and an environment variable of the
+// configuration file "Vexa.Application.Config" (see TKorInstallLayout), and an environment variable of the
 // same meaning overrides it (tests and packagers use them). Without either, the default applies.
 // The passwords are never logged nor shown; nothing here writes them anywhere.
 // Owned by the application object (TVexaAppCustom::Settings()).
@@ -44,9 +44,8 @@ public:
     static const QStringList& UsualCalculators();
 
     TVexaSettings() = default;
-    // `config` may be null (no configuration file); `dataFolders` are the folders that may hold the
-    // program's data, in lookup order (the executable's first), each with its separator.
-    TVexaSettings(const TVexaOptions* config, const QProcessEnvironment& environment, const QStringList& dataFolders);
+    // `config` may be null (no configuration file); `folder` is the executable's folder with its separator.
+    TVexaSettings(const TVexaOptions* config, const QProcessEnvironment& environment, const QString& folder);
 
     QString ProjectPassword() const;   // project files (16 characters by default)
     QString CataloguePassword() const; // the reference catalogue
@@ -57,8 +56,7 @@ public:
     QString TrustedPublisherKeyring() const;
     // Program started by the "Calculatrice" command; empty when none is configured nor found.
     QString CalculatorApplication() const;
-    // The catalogue file: the setting, else "KORData.sdb" in the first data folder that has it (the
-    // executable's when none has it).
+    // The catalogue file: the setting, else "KORData.sdb" in a data folder (see TKorInstallLayout).
     QString CataloguePath() const;
     // Locale name of number formats ("fr_CA"); empty when not set.
     QString LocaleName() const;
@@ -70,7 +68,7 @@ public:
 private:
     QString read(const QString& key, const QString& env, const QString& defaultValue = {}) const;
 
-    QStringList m_dataFolders;
+    QString m_folder;
     QProcessEnvironment m_environment;
     QMap<QString, QString> m_config; // the configuration's "Values", keyed by upper-case name
 };

@@ -1,6 +1,7 @@
 #include "app/VexaAppCustom.h"
 
 #include "app/CommandLine.h"
+#include "app/InstallLayout.h"
 #include "app/Logging.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,6 @@ TVexaAppCustom::TVexaAppCustom(TVexaAppContext context) : m_context(std::move(co
 {
     g_current = this;
     m_folder = withSeparator(m_context.Folder.isEmpty() ? executableFolder() : m_context.Folder);
-    m_installLayout = TKorInstallLayout(m_folder);
     m_startFolder = withSeparator(m_context.StartFolder.isEmpty() ? QDir::currentPath() : m_context.StartFolder);
     m_tempFolder = withSeparator(m_context.TempFolder.isEmpty() ? QDir::tempPath() : m_context.TempFolder);
     QString data = m_context.LocalDataFolder;
@@ -53,8 +53,7 @@ TVexaAppCustom::TVexaAppCustom(TVexaAppContext context) : m_context(std::move(co
 
     readConfiguration();
     m_settings = TVexaSettings(ConfigOptions(),
-                               m_context.Environment.value_or(QProcessEnvironment::systemEnvironment()),
-                               m_installLayout.DataFolders());
+                               m_context.Environment.value_or(QProcessEnvironment::systemEnvironment()), m_folder);
 
     QStringList args;
     if (m_context.Arguments)
@@ -82,7 +81,7 @@ TVexaAppCustom::~TVexaAppCustom()
 void TVexaAppCustom::readConfiguration()
 {
     m_configOptions.reset();
-    const QString path = TKorInstallLayout::FindFirst(m_installLayout.ConfigFolders(), ConfigFileName);
+    const QString path = TKorInstallLayout::FindFirst(TKorInstallLayout(m_folder).ConfigFolders(), ConfigFileName);
     if (QFileInfo(path).isFile()) {
         TVexaOptions options;
         if (options.LoadFromFile(path)) {

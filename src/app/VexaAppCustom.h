@@ -1,13 +1,11 @@
 #pragma once
 // TVexaAppCustom: root of the application object chain (TVexaAppCustom -> TVexaApp -> TOrvalieApplication
-// -> TOVAppKOR). It knows the executable's folder (and, when installed from the package, the installed
-// data and configuration folders: see TKorInstallLayout), the temporary folders, the language, the command line,
+// -> TOVAppKOR). It knows the executable's folder, the temporary folders, the language, the command line,
 // the optional configuration file, the settings and the versions, and checks the latest published version.
 // Exactly one application object is current at a time: the most recently constructed one still alive,
 // reachable through TVexaAppCustom::Current() (and the typed accessors of the derived classes).
 // Tests build their own with a TVexaAppContext: their folder, arguments, environment and services.
 #include "app/AppTypes.h"
-#include "app/InstallLayout.h"
 #include "app/Services.h"
 #include "app/Settings.h"
 #include "app/VersionsInfo.h"
@@ -59,8 +57,6 @@ public:
     static TVexaAppCustom* Current();
 
     const QString& Folder() const { return m_folder; } // with its trailing separator
-    // Where data and configuration are looked for: beside the executable, then the installed folders.
-    const TKorInstallLayout& InstallLayout() const { return m_installLayout; }
     const QString& TempFolder() const { return m_tempFolder; }
     const QString& LocalDataFolder() const { return m_localDataFolder; }
     TVexaLangue LanguageID() const { return m_language; }
@@ -107,7 +103,6 @@ private:
 
     TVexaAppContext m_context;
     QString m_folder;
-    TKorInstallLayout m_installLayout;
     QString m_startFolder;
     QString m_tempFolder;
     QString m_localDataFolder;

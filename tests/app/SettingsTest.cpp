@@ -52,7 +52,7 @@ TEST(Settings, CalculatorFoundOnThePath)
         QFile::setPermissions(install.Dir.file(name), QFile::ReadOwner | QFile::ExeOwner);
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", install.Dir.file("bin").toUtf8());
-    TVexaSettings s(nullptr, QProcessEnvironment(), {install.Folder()});
+    TVexaSettings s(nullptr, QProcessEnvironment(), install.Folder());
     const QString found = s.CalculatorApplication();
     qputenv("PATH", savedPath);
     EXPECT_EQ(found, install.Dir.file("bin/kcalc")); // kcalc comes before xcalc in the usual list
@@ -67,9 +67,9 @@ TEST(Settings, NumberLocale)
 
     QProcessEnvironment env;
     env.insert("KOR_LOCALE", "de_DE");
-    EXPECT_EQ(TVexaSettings(nullptr, env, {"/"}).NumberLocale(QLocale::c()).name(), "de_DE");
+    EXPECT_EQ(TVexaSettings(nullptr, env, "/").NumberLocale(QLocale::c()).name(), "de_DE");
     env.insert("KOR_LOCALE", "pas-une-locale");
-    EXPECT_EQ(TVexaSettings(nullptr, env, {"/"}).NumberLocale(QLocale::c()).name(), "fr_CA");
+    EXPECT_EQ(TVexaSettings(nullptr, env, "/").NumberLocale(QLocale::c()).name(), "fr_CA");
     // The Canadian French number format the figures are shown in.
     EXPECT_EQ(none.NumberLocale(QLocale::c()).toString(1234567.5, 'f', 1), QString::fromUtf8("1\u00a0234\u00a0567,5"));
 }
