@@ -27,12 +27,11 @@ set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.orvalie.example/affaires/efficacite-energetique/programmes/")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n"
-    "KOR prépare une demande d’appui financier (${KOR_EDITION_LABEL}) : bâtiments, mesures\n"
-    "d’efficacité énergétique, économies, appui en dollars, validation et rapports.\n"
-    "Le paquet fournit kor (interface graphique, avec son entrée de menu et le type de\n"
-    "fichier des projets *.${KOR_PROJECT_EXTENSION}), kor-cli, le catalogue et les pages d’aide.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
+KOR prépare une demande d’appui financier (${KOR_EDITION_LABEL}) : bâtiments, mesures
+d’efficacité énergétique, économies, appui en dollars, validation et rapports.
+Le paquet fournit kor (interface graphique, avec son entrée de menu et le type de
+fichier des projets *.${KOR_PROJECT_EXTENSION}), kor-cli, le catalogue et les pages d’aide.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The help opens in the desktop's browser; published installers are checked with gpgv.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, gpgv")

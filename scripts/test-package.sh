@@ -70,7 +70,7 @@ ns='*[local-name()="mime-type"]'
 [ "$(xpath "string(//$ns/*[local-name()=\"glob\"]/@pattern)")" = "*.$extension" ] || fail "MIME glob is not *.$extension"
 [ "$(xpath "string(//$ns/*[local-name()=\"icon\"]/@name)")" = "$icon" ] || fail "MIME icon is not $icon"
 [ -n "$(xpath "string(//$ns/*[local-name()=\"comment\" and @xml:lang=\"fr\"])")" ] || fail "no French comment"
-update-mime-database "$share/mime" 2>"$scratch/mime.log"
+XDG_DATA_DIRS="$share" update-mime-database "$share/mime" 2>"$scratch/mime.log"
 [ ! -s "$scratch/mime.log" ] || { cat "$scratch/mime.log" >&2; fail "update-mime-database complained"; }
 grep -qx "50:$mime_type:\*.$extension" "$share/mime/globs2" || fail "*.$extension is not mapped to $mime_type"
 
@@ -89,8 +89,11 @@ version="$("$cli" --version)"
 "$cli" check-catalogue >"$scratch/check.txt" || fail "installed kor-cli does not load its catalogue"
 grep -qF "Catalogue : $share/kor/KORData.sdb" "$scratch/check.txt" || fail "installed kor-cli did not use the installed catalogue"
 example=data/examples/ecole-batiments.json
-"$cli" compute "$example" >"$scratch/installed.txt" || fail "installed kor-cli compute failed"
-"$build_dir/bin/kor-cli" compute "$example" >"$scratch/built.txt"
+# compute answers the step confirmations on stderr, as a user would; only its figures are compared.
+"$cli" compute "$example" >"$scratch/installed.txt" 2>"$scratch/installed.err" ||
+    { cat "$scratch/installed.err" >&2; fail "installed kor-cli compute failed"; }
+"$build_dir/bin/kor-cli" compute "$example" >"$scratch/built.txt" 2>/dev/null
+grep -q "^Appui financier total : " "$scratch/installed.txt" || fail "installed kor-cli printed no total"
 diff -u "$scratch/built.txt" "$scratch/installed.txt" || fail "installed kor-cli computes other figures"
 ldd "$root/usr/bin/kor" | grep -q "not found" && fail "kor misses a shared library"
 
