@@ -73,7 +73,9 @@ QString TVexaSettings::CalculatorApplication() const
 QString TVexaSettings::CataloguePath() const
 {
     const QString configured = read(KeyCataloguePath, EnvCataloguePath).trimmed();
-    return configured.isEmpty() ? TKorInstallLayout::FindFirst(TKorInstallLayout(m_folder).DataFolders(), CatalogueFileName) : configured;
+    return configured.isEmpty()
+               ? TKorInstallLayout::FindFirst(TKorInstallLayout(m_folder).DataFolders(), CatalogueFileName)
+               : configured;
 }
 
 QString TVexaSettings::LocaleName() const
