@@ -9,6 +9,7 @@ PACKAGES=(
     libsqlcipher-dev sqlcipher
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation gpgv poppler-utils
+    dpkg-dev file librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "app/OrvalieApplication.h"
 
+#include "app/InstallLayout.h"
 #include "app/KORError.h"
 #include "app/Localizer.h"
 #include "app/Logging.h"
@@ -154,12 +155,12 @@ TOVLanguage TOrvalieApplication::ToOVLanguage(TVexaLangue language)
 
 int TOrvalieApplication::LoadRessource(QBuffer& ms, const QString& RessourceName, const QString& Filename) const
 {
-    return VexaResources::LoadRessource(Folder(), ms, RessourceName, Filename);
+    return VexaResources::LoadRessource(TKorInstallLayout(Folder()).DataFolders(), ms, RessourceName, Filename);
 }
 
 QString TOrvalieApplication::HelpFolder() const
 {
-    return Folder() + HelpFolderName + u'/';
+    return TKorInstallLayout::FindFirst(TKorInstallLayout(Folder()).DataFolders(), HelpFolderName) + u'/';
 }
 
 bool TOrvalieApplication::ShowHelp(int TopicID)

@@ -30,7 +30,7 @@ public:
     static constexpr std::uint8_t EventUnitsModeChanged = 2;
     // Dynamic property of a QObject (a widget) that holds its help context number.
     static constexpr const char* HelpContextProperty = "HelpContext";
-    // Folder of help pages beside the executable.
+    // Folder of help pages, in a data folder (beside the executable, or the installed one).
     static inline const QString HelpFolderName = QStringLiteral("Guide méthodologique");
     // The toolkit's French translations built into the program.
     static inline const QString ToolkitTranslationResource = QStringLiteral(":/translations/qtbase_fr.qm");
@@ -85,7 +85,7 @@ public:
     // See app/Resources.h.
     int LoadRessource(QBuffer& ms, const QString& RessourceName, const QString& Filename) const;
 
-    // Help folder beside the executable, with its trailing separator.
+    // Help folder of the first data folder that has one (else the executable's), with its separator.
     QString HelpFolder() const;
     // TopicID below 1: the table of contents; otherwise the page of that context number.
     bool ShowHelp(int TopicID);

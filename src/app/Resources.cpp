@@ -46,21 +46,25 @@ bool readFromLibrary(const QString& library, const QString& name, QByteArray& da
 } // namespace
 
 namespace VexaResources {
-int LoadRessource(const QString& folder, QBuffer& ms, const QString& RessourceName, const QString& Filename)
+int LoadRessource(const QStringList& folders, QBuffer& ms, const QString& RessourceName, const QString& Filename)
 {
     QByteArray data;
     if (!Filename.isEmpty()) {
-        const QString path = folder + FolderName + u'/' + Filename;
-        if (QFileInfo(path).isFile() && readFile(path, data)) {
-            fill(ms, data);
-            return 1;
+        for (const QString& folder : folders) {
+            const QString path = folder + FolderName + u'/' + Filename;
+            if (QFileInfo(path).isFile() && readFile(path, data)) {
+                fill(ms, data);
+                return 1;
+            }
         }
     }
     if (!RessourceName.isEmpty()) {
-        const QString library = folder + LibraryName;
-        if (QFileInfo(library).isFile() && readFromLibrary(library, RessourceName, data)) {
-            fill(ms, data);
-            return 2;
+        for (const QString& folder : folders) {
+            const QString library = folder + LibraryName;
+            if (QFileInfo(library).isFile() && readFromLibrary(library, RessourceName, data)) {
+                fill(ms, data);
+                return 2;
+            }
         }
         const QString builtIn = QStringLiteral(":/%1/%2").arg(Prefix, RessourceName);
         if (QFileInfo(builtIn).isFile() && readFile(builtIn, data) && !data.isEmpty()) {

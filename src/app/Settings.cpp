@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "app/InstallLayout.h"
 #include "app/VexaOptions.h"
 
 #include <QStandardPaths>
@@ -72,7 +73,9 @@ QString TVexaSettings::CalculatorApplication() const
 QString TVexaSettings::CataloguePath() const
 {
     const QString configured = read(KeyCataloguePath, EnvCataloguePath).trimmed();
-    return configured.isEmpty() ? m_folder + CatalogueFileName : configured;
+    return configured.isEmpty()
+               ? TKorInstallLayout::FindFirst(TKorInstallLayout(m_folder).DataFolders(), CatalogueFileName)
+               : configured;
 }
 
 QString TVexaSettings::LocaleName() const

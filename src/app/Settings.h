@@ -1,6 +1,6 @@
 #pragma once
 // TVexaSettings: the settings of the installation. Each one is read from the "Values" section of the
-// configuration file "Vexa.Application.Config" beside the executable, and an environment variable of the
+// configuration file "Vexa.Application.Config" (see TKorInstallLayout), and an environment variable of the
 // same meaning overrides it (tests and packagers use them). Without either, the default applies.
 // The passwords are never logged nor shown; nothing here writes them anywhere.
 // Owned by the application object (TVexaAppCustom::Settings()).
@@ -56,7 +56,7 @@ public:
     QString TrustedPublisherKeyring() const;
     // Program started by the "Calculatrice" command; empty when none is configured nor found.
     QString CalculatorApplication() const;
-    // The catalogue file: the setting, else "KORData.sdb" in the executable's folder.
+    // The catalogue file: the setting, else "KORData.sdb" in a data folder (see TKorInstallLayout).
     QString CataloguePath() const;
     // Locale name of number formats ("fr_CA"); empty when not set.
     QString LocaleName() const;

@@ -1,6 +1,7 @@
 #include "app/VexaAppCustom.h"
 
 #include "app/CommandLine.h"
+#include "app/InstallLayout.h"
 #include "app/Logging.h"
 
 #include <QCoreApplication>
@@ -80,7 +81,7 @@ TVexaAppCustom::~TVexaAppCustom()
 void TVexaAppCustom::readConfiguration()
 {
     m_configOptions.reset();
-    const QString path = m_folder + ConfigFileName;
+    const QString path = TKorInstallLayout::FindFirst(TKorInstallLayout(m_folder).ConfigFolders(), ConfigFileName);
     if (QFileInfo(path).isFile()) {
         TVexaOptions options;
         if (options.LoadFromFile(path)) {

@@ -42,7 +42,7 @@ public:
     const QString& DBPassword() const { return FDBPassword; }
 
     // The catalogue file: the one given by SetCataloguePath, else the setting, else "KORData.sdb"
-    // beside the executable.
+    // beside the executable (or in the installed data folder: TVexaSettings::CataloguePath).
     QString CataloguePath() const;
     // Must be called before Initialize; an empty path returns to the setting.
     void SetCataloguePath(const QString& path) { m_cataloguePath = path; }
