@@ -9,6 +9,7 @@ PACKAGES=(
     libsqlcipher-dev sqlcipher
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation gpgv poppler-utils
+    ccache clang libclang-rt-14-dev python3
 )
 
 missing=()
