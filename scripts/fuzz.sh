@@ -12,7 +12,9 @@ bash scripts/setup.sh
 
 seconds="${KOR_FUZZ_SECONDS:-10}"
 export KOR_BUILD_DIR=build-fuzz KOR_BUILD_TARGETS=fuzz_all CXX=clang++
-bash scripts/build.sh -DKOR_FUZZ=ON -DKOR_FUZZ_PLAINTEXT_FILES=ON -DKOR_BUILD_UI=OFF -DKOR_BUILD_BENCH=OFF
+# -O1 with line tables only: what libFuzzer's runs need, and much quicker to compile than -O2 -g.
+bash scripts/build.sh -DKOR_FUZZ=ON -DKOR_FUZZ_PLAINTEXT_FILES=ON -DKOR_BUILD_UI=OFF -DKOR_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
