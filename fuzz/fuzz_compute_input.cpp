@@ -1,6 +1,8 @@
 // kor-cli's JSON input: any file is read and turned into a project, or refused with a message
-// (kor-cli reports every std::exception as a failure); nothing crashes.
+// as kor-cli refuses it (TCliFailure, TCliUsageError, or any std::exception it reports as a failure);
+// nothing crashes.
 #include "FuzzEnv.h"
+#include "cli/CliCommand.h"
 #include "cli/ComputeInput.h"
 #include "model/Project.h"
 
@@ -23,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const QJsonObject input = ReadComputeInput(path);
         BuildComputeProject(input, *app->dialogs);
-    } catch (const std::exception&) {
+    } catch (const TCliFailure&) {
         // Refused with its message.
+    } catch (const TCliUsageError&) {
+    } catch (const std::exception&) {
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs of fuzz/ with clang into build-fuzz/ (core layers under ASan and
-# UBSan, files in clear) and runs each for a bounded time, KOR_FUZZ_SECONDS (default 10) seconds,
+# UBSan, files in clear) and runs each for a bounded time, KOR_FUZZ_SECONDS (default 20) seconds,
 # from its seed corpus fuzz/corpus/<program>/. New inputs are kept in build-fuzz/corpus/, never in
 # the repository. A crash, a leak, a sanitizer report or a timeout fails the run; the input that
 # caused it is left in build-fuzz/artifacts/<program>/ (turn it into a regression test in tests/).
@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-seconds="${KOR_FUZZ_SECONDS:-10}"
+seconds="${KOR_FUZZ_SECONDS:-20}"
 export KOR_BUILD_DIR=build-fuzz KOR_BUILD_TARGETS=fuzz_all CXX=clang++
 # -O1 with line tables only: what libFuzzer's runs need, and much quicker to compile than -O2 -g.
 bash scripts/build.sh -DKOR_FUZZ=ON -DKOR_FUZZ_PLAINTEXT_FILES=ON -DKOR_BUILD_UI=OFF -DKOR_BUILD_BENCH=OFF \
@@ -19,7 +19,7 @@ bash scripts/build.sh -DKOR_FUZZ=ON -DKOR_FUZZ_PLAINTEXT_FILES=ON -DKOR_BUILD_UI
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QT_LOGGING_RULES="kor.*=false"
 
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
