@@ -11,9 +11,9 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 seconds="${KOR_FUZZ_SECONDS:-20}"
-export KOR_BUILD_DIR=build-fuzz KOR_BUILD_TARGETS=fuzz_all CXX=clang++
+export KOR_BUILD_DIR=build-fuzz KOR_BUILD_TARGETS=fuzz_all
 # -O1 with line tables only: what libFuzzer's runs need, and much quicker to compile than -O2 -g.
-bash scripts/build.sh -DKOR_FUZZ=ON -DKOR_FUZZ_PLAINTEXT_FILES=ON -DKOR_BUILD_UI=OFF -DKOR_BUILD_BENCH=OFF \
+bash scripts/build.sh -DCMAKE_CXX_COMPILER=clang++ -DKOR_FUZZ=ON -DKOR_FUZZ_PLAINTEXT_FILES=ON -DKOR_BUILD_UI=OFF -DKOR_BUILD_BENCH=OFF \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

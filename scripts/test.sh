@@ -9,11 +9,12 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 if [ "${1:-}" = "--sanitize" ]; then
-    export KOR_BUILD_DIR=build-sanitize
-    bash scripts/build.sh -DKOR_SANITIZE=ON -DKOR_WERROR=ON -DKOR_BUILD_BENCH=OFF
+    # Also for the build, which runs the sanitized kor-cli to make the sample catalogue.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export KOR_BUILD_DIR=build-sanitize
+    bash scripts/build.sh -DKOR_SANITIZE=ON -DKOR_WERROR=ON -DKOR_BUILD_UI=ON -DKOR_BUILD_BENCH=OFF
     cd build-sanitize && ctest --output-on-failure -j2
 else
     bash scripts/build.sh -DKOR_WERROR=ON
