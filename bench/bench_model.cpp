@@ -110,8 +110,7 @@ QString catalogueSql()
 Env* buildEnv()
 {
     auto* env = new Env();
-    const QString schema =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../data/catalogue/schema.sql"));
+    const QString schema = QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql");
     const QString data = env->dir.filePath(QStringLiteral("data.sql"));
     {
         QFile f(data);

@@ -37,7 +37,7 @@ struct Env
 
     Env()
     {
-        const QString data = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/catalogue/");
+        const QString data = QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/");
         const QString catalogue = dir.filePath(QStringLiteral("KORData.sdb"));
         TOVCatalogueBuilder::Build({data + QStringLiteral("schema.sql"), data + QStringLiteral("sample.sql")},
                                    catalogue, kCataloguePassword, false);

@@ -17,6 +17,16 @@ if(KOR_SANITIZE)
         -fno-sanitize-recover=undefined)
     target_link_options(kor_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzz build instruments every layer for libFuzzer's coverage and checks it with ASan and
+# UBSan; only the fuzz programs link libFuzzer's main (fuzz/CMakeLists.txt).
+if(KOR_FUZZ)
+    target_compile_options(kor_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(kor_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(KOR_FUZZ_PLAINTEXT_FILES)
+    target_compile_definitions(kor_options INTERFACE KOR_FUZZ_PLAINTEXT_FILES=1)
+endif()
 
 # One static library per layer, built from the sources of its folder.
 function(kor_add_layer name)

@@ -10,6 +10,7 @@ PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation gpgv poppler-utils
     dpkg-dev file librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info
+    ccache clang libclang-rt-14-dev python3
 )
 
 missing=()

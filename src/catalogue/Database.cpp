@@ -106,12 +106,18 @@ void TOVDatabase::open(const QString& path, const QString& key, OpenMode mode)
     if (rc != SQLITE_OK)
         fail(sqliteMessage(db));
 
+#ifndef KOR_FUZZ_PLAINTEXT_FILES
     const QByteArray keyBytes = key.toUtf8();
     rc = sqlite3_key(db, keyBytes.constData(), static_cast<int>(keyBytes.size()));
     if (rc != SQLITE_OK)
         fail(sqliteMessage(db));
     if (sqlite3_exec(db, kCipherSettings, nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(sqliteMessage(db));
+#else
+    // The fuzz build reads and writes plain SQLite files, so that the fuzzer's mutations reach
+    // the loaders instead of failing the page authentication. Never in the program.
+    (void)kCipherSettings;
+#endif
     if (mode == OpenMode::Create &&
         sqlite3_exec(db, "PRAGMA encoding = 'UTF-8';", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(sqliteMessage(db));
