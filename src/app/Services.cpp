@@ -97,9 +97,27 @@ QString TableOfContents(const QString& helpFolder)
     return helpFolder + QStringLiteral("index.html");
 }
 
+// Contexts of one edition whose text is the same as another edition's page: they show that page, so
+// the text is written once.
+static int SharedPage(int contextId)
+{
+    switch (contextId) {
+    case 10413: // list of measures (ZOL)
+        return 10412;
+    case 10607: // adding a measure (ZOL)
+        return 10358;
+    case 10679: // choosing the buildings and the measure (ZOL)
+        return 10360;
+    case 10608: // entering a measure (ZOL)
+        return 10361;
+    default:
+        return contextId;
+    }
+}
+
 QString Context(const QString& helpFolder, int contextId)
 {
-    return helpFolder + QString::number(contextId) + QStringLiteral(".html");
+    return helpFolder + QString::number(SharedPage(contextId)) + QStringLiteral(".html");
 }
 
 QString Url(const QString& helpFolder, const QString& url)

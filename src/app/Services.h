@@ -115,6 +115,6 @@ public:
 // Page files of the help folder.
 namespace HelpPages {
 QString TableOfContents(const QString& helpFolder);        // helpFolder + "index.html"
-QString Context(const QString& helpFolder, int contextId); // helpFolder + "10340.html"
+QString Context(const QString& helpFolder, int contextId); // helpFolder + "10340.html", or the page it shares
 QString Url(const QString& helpFolder, const QString& url);
 } // namespace HelpPages

@@ -7,6 +7,7 @@
 #include "model/Project.h"
 #include "ui/DetailCalcul.h"
 #include "ui/MesuresModel.h"
+#include "ui/SeuilBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QProgressBar>
 #include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
@@ -150,23 +150,11 @@ TMesuresPage::TMesuresPage(QWidget* parent) : QWidget(parent)
     m_toolBar->addSeparator();
     m_toolBar->addAction(actExporterCsv);
 
-    lblSeuilMinimal = new QLabel(MesuresTexts::SeuilMinimal, this);
-    lblSeuilMinimal->setObjectName(QStringLiteral("lblSeuilMinimal"));
-    pbSeuil = new QProgressBar(this);
-    pbSeuil->setObjectName(QStringLiteral("pbSeuil"));
-    pbSeuil->setAccessibleName(MesuresTexts::SeuilMinimal);
-    pbSeuil->setRange(0, 100);
-    pbSeuil->setValue(0);
-    pbSeuil->setMaximumWidth(220);
-    lblSeuil = new QLabel(this);
-    lblSeuil->setObjectName(QStringLiteral("lblSeuil"));
-    lblSeuilMinimal->setBuddy(pbSeuil);
+    m_seuilBar = new TSeuilBar(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_toolBar, 1);
-    top->addWidget(lblSeuilMinimal);
-    top->addWidget(pbSeuil);
-    top->addWidget(lblSeuil);
+    top->addWidget(m_seuilBar);
 
     // Search panel, hidden until "Recherche" is checked.
     pnlRecherche = new QWidget(this);
@@ -576,13 +564,7 @@ void TMesuresPage::sortBy(int column)
 
 void TMesuresPage::refreshSeuil()
 {
-    pbSeuil->setValue(0);
-    if (!m_project) {
-        lblSeuil->clear();
-        return;
-    }
-    lblSeuil->setText(m_project->GetSeuilAdmissibiliteString());
-    pbSeuil->setValue(m_project->GetPourcentageSeuil());
+    m_seuilBar->Refresh(m_project);
 }
 
 void TMesuresPage::updateState()

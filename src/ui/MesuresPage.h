@@ -17,7 +17,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
+class TSeuilBar;
 class QToolBar;
 class QTreeView;
 class TOVKORProject;
@@ -31,7 +31,6 @@ inline const QString AucuneMesure = QStringLiteral("Aucune mesure");
 // %1: the position of the focused measure among the rows shown (0 for none), %2: their number.
 inline const QString Navigateur = QStringLiteral("%1 de %2");
 inline const QString SupprimerMesure = QStringLiteral("Supprimer la mesure ?");
-inline const QString SeuilMinimal = QStringLiteral("Seuil minimal");
 inline const QString ToutDevelopper = QStringLiteral("Tout développer");
 inline const QString ToutReduire = QStringLiteral("Tout réduire");
 inline const QString Recherche = QStringLiteral("Recherche");
@@ -141,9 +140,7 @@ private:
     QLineEdit* edRecherche = nullptr;
     QLabel* lblNavigateur = nullptr;
     QLabel* lblAucuneMesure = nullptr;
-    QLabel* lblSeuilMinimal = nullptr;
-    QProgressBar* pbSeuil = nullptr;
-    QLabel* lblSeuil = nullptr;
+    TSeuilBar* m_seuilBar = nullptr;
 
     QAction* actGrilleExpandAll = nullptr;
     QAction* actGrilleCollapseAll = nullptr;

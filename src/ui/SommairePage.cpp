@@ -6,11 +6,12 @@
 #include "catalogue/AppKOR.h"
 #include "catalogue/ValidationInfo.h"
 #include "model/Project.h"
-#include "model/SommaireRows.h"
 #include "model/Site.h"
+#include "model/SommaireRows.h"
 #include "model/ValidationFindings.h"
 #include "model/ValidationTree.h"
 #include "ui/DetailAppui.h"
+#include "ui/SeuilBar.h"
 #include "ui/SommaireModels.h"
 #include "ui/Step3Texts.h"
 #include "ui/ValidationDialog.h"
@@ -22,7 +23,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
@@ -34,7 +34,6 @@ namespace {
 
 // Colours of the threshold label: the page's large caption style, or red when not admissible.
 const QString StyleAdmissible = QStringLiteral("color: #1f3b63; font-size: 12pt; font-weight: bold;");
-const QString StyleNonAdmissible = QStringLiteral("color: #c01c28; font-size: 12pt; font-weight: bold;");
 
 QLabel* pictureLabel(QWidget* parent, const QString& name, const QIcon& icon, const QString& accessibleName)
 {
@@ -48,8 +47,7 @@ QLabel* pictureLabel(QWidget* parent, const QString& name, const QIcon& icon, co
 
 } // namespace
 
-TSommairePage::TSommairePage(QWidget* parent)
-    : QWidget(parent), m_tree(std::make_unique<TOVKORValidationTree>())
+TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::make_unique<TOVKORValidationTree>())
 {
     setObjectName(QStringLiteral("SommairePage"));
 
@@ -104,8 +102,8 @@ TSommairePage::TSommairePage(QWidget* parent)
     auto* titre = new QLabel(T::TitreSommaire, this);
     titre->setObjectName(QStringLiteral("lblTitreSommaire"));
     titre->setStyleSheet(StyleAdmissible);
-    const auto summaryGroup = [this](const QString& caption, const QString& name, QLabel*& total,
-                                     QLabel*& indisponible, QToolButton*& info) {
+    const auto summaryGroup = [this](const QString& caption, const QString& name, QLabel*& total, QLabel*& indisponible,
+                                     QToolButton*& info) {
         auto* group = new QGroupBox(caption, this);
         group->setObjectName(name);
         total = new QLabel(group);
@@ -130,8 +128,8 @@ TSommairePage::TSommairePage(QWidget* parent)
         layout->addWidget(info);
         return group;
     };
-    QGroupBox* montant = summaryGroup(T::GroupeMontant, QStringLiteral("lcgAppui"), lblAppuiTotal,
-                                      lblAppuiIndisponible, btnInfoAppui);
+    QGroupBox* montant =
+        summaryGroup(T::GroupeMontant, QStringLiteral("lcgAppui"), lblAppuiTotal, lblAppuiIndisponible, btnInfoAppui);
     QGroupBox* economies = summaryGroup(T::GroupeEconomies, QStringLiteral("lcgEconomies"), lblEconomiesTotal,
                                         lblEconomiesIndisponible, btnInfoEconomies);
     auto* summary = new QHBoxLayout;
@@ -153,24 +151,9 @@ TSommairePage::TSommairePage(QWidget* parent)
     lcgDeclaration->setVisible(false);
     connect(chkConfirmedByUser, &QCheckBox::toggled, this, &TSommairePage::confirmationChanged);
 
-    // The threshold bar of the step-2 page.
-    m_thresholdBar = new QWidget(this);
-    m_thresholdBar->setObjectName(QStringLiteral("lcgSeuil"));
-    lblSeuilMinimal = new QLabel(T::SeuilMinimal, m_thresholdBar);
-    lblSeuilMinimal->setObjectName(QStringLiteral("lblSeuilMinimal"));
-    pbSeuil = new QProgressBar(m_thresholdBar);
-    pbSeuil->setObjectName(QStringLiteral("pbSeuil"));
-    pbSeuil->setAccessibleName(T::SeuilMinimal);
-    pbSeuil->setRange(0, 100);
-    pbSeuil->setValue(0);
-    lblSeuil = new QLabel(m_thresholdBar);
-    lblSeuil->setObjectName(QStringLiteral("lblSeuil"));
-    auto* seuil = new QHBoxLayout(m_thresholdBar);
-    seuil->setContentsMargins(0, 0, 0, 0);
-    seuil->addWidget(lblSeuilMinimal);
-    seuil->addWidget(pbSeuil, 1);
-    seuil->addWidget(lblSeuil);
-    m_thresholdBar->setVisible(false); // shown where the main window places it
+    // The threshold bar, refreshed with the summary; the step-2 page shows its own.
+    m_thresholdBar = new TSeuilBar(this);
+    m_thresholdBar->setVisible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tvSommaireAppui);
@@ -207,8 +190,7 @@ void TSommairePage::clearViews()
     for (QWidget* w : std::initializer_list<QWidget*>{lblAppuiIndisponible, lblEconomiesIndisponible, btnInfoAppui,
                                                       btnInfoEconomies, imgNonValide, imgNonConfirme})
         w->setVisible(true);
-    pbSeuil->setValue(0);
-    lblSeuil->clear();
+    m_thresholdBar->Refresh(nullptr);
 }
 
 void TSommairePage::DisplayProject(TOVKORProject* project)
@@ -269,8 +251,8 @@ void TSommairePage::FillSommaireGrid()
     // Keep the building selected across the refill.
     for (int row = 0; row < m_sommaireModel->rowCount(); ++row)
         if (m_sommaireModel->Rows().at(static_cast<std::size_t>(row)).Site == selected || (!selected && row == 0)) {
-            tvSommaireAppui->selectionModel()->select(
-                m_sommaireModel->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            tvSommaireAppui->selectionModel()->select(m_sommaireModel->index(row, 0),
+                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             tvSommaireAppui->setCurrentIndex(m_sommaireModel->index(row, 0));
             break;
         }
@@ -333,9 +315,7 @@ void TSommairePage::RefreshSommaire()
     lblAppuiTotal->setText(totaux.AppuiTotal);
     lblEconomiesTotal->setText(totaux.EconomiesTotal);
 
-    pbSeuil->setValue(totaux.PourcentageSeuil);
-    lblSeuil->setText(m_project->GetSeuilAdmissibiliteString());
-    lblSeuil->setStyleSheet(totaux.Admissible ? StyleAdmissible : StyleNonAdmissible);
+    m_thresholdBar->Refresh(m_project);
 
     imgValide->setVisible(totaux.Valide);
     imgNonValide->setVisible(!totaux.Valide);

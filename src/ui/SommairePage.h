@@ -14,7 +14,7 @@
 class QCheckBox;
 class QLabel;
 class QModelIndex;
-class QProgressBar;
+class TSeuilBar;
 class QToolButton;
 class QTreeView;
 class TfrmDetailAppui;
@@ -71,8 +71,6 @@ public:
     // Asks "Supprimer la bonification de l’appui pour le site <nom> ?"; on Yes clears the bonus.
     void DeleteBonus();
 
-    // The threshold bar (label, bar, threshold), for the main window to place on the step-2 page.
-    QWidget* ThresholdBar() const { return m_thresholdBar; }
     TfrmDetailAppui& BonusDialog() const { return *m_bonusDialog; }
     TfrmValidation& ValidationDialog() const { return *m_validationDialog; }
     const TOVKORValidationTree& Tree() const { return *m_tree; }
@@ -111,10 +109,7 @@ private:
     QLabel* lblEconomiesIndisponible = nullptr;
     QToolButton* btnInfoAppui = nullptr;
     QToolButton* btnInfoEconomies = nullptr;
-    QWidget* m_thresholdBar = nullptr;
-    QLabel* lblSeuilMinimal = nullptr;
-    QProgressBar* pbSeuil = nullptr;
-    QLabel* lblSeuil = nullptr;
+    TSeuilBar* m_thresholdBar = nullptr;
     QWidget* lcgDeclaration = nullptr;
     QCheckBox* chkConfirmedByUser = nullptr;
     QLabel* imgConfirme = nullptr;

@@ -59,7 +59,6 @@ inline const QString Declaration =
     QStringLiteral("Je déclare que toutes les informations fournies relativement à la mise en oeuvre des mesures "
                    "d'efficacité énergétique ayant fait l'objet d'une demande d'appui financier dans la cadre de ce "
                    "projet sont exactes.");
-inline const QString SeuilMinimal = QStringLiteral("Seuil minimal");
 inline const QString ProjetValide = QStringLiteral("Projet valide");
 inline const QString ProjetNonValide = QStringLiteral("Projet non valide");
 // %1: the building's name.
