@@ -515,9 +515,13 @@ void TMesuresPage::applyLayout()
         // Columns fill the width except in the analysis layout, where they fit their content.
         if (m_modeAnalyse)
             header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-        else
-            header->setSectionResizeMode(c, c == static_cast<int>(Col::Nom) ? QHeaderView::Stretch
-                                                                            : QHeaderView::Interactive);
+        else if (c == static_cast<int>(Col::Nom))
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+        else {
+            // A column is never narrower than its caption; only the header is measured, not the rows.
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+            grdMesure->setColumnWidth(c, std::max(header->defaultSectionSize(), header->sectionSizeHint(c)));
+        }
     }
     // The first column also holds the tree's indentation of the building and category levels.
     if (!m_modeAnalyse)

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace T = Step3Texts;
 
@@ -35,6 +36,9 @@ QTreeWidget* makeGrid(QWidget* parent, const QString& name, const QStringList& h
     grid->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     grid->header()->setStretchLastSection(false);
     grid->header()->setDefaultAlignment(Qt::AlignCenter);
+    // The fixed columns hold figures: at least 100 px, and never narrower than their caption.
+    for (int column = 1; column < headers.size(); ++column)
+        grid->setColumnWidth(column, std::max(100, grid->header()->sectionSizeHint(column)));
     grid->setAccessibleName(headers.first());
     return grid;
 }
@@ -93,14 +97,10 @@ TfrmValidation::TfrmValidation(QWidget* parent) : QDialog(parent)
     glAucun = new QWidget(cxGrid2);
     glAucun->setObjectName(QStringLiteral("glAucun"));
     tvMesure = makeGrid(cxGrid2, QStringLiteral("tvMesure"), {T::NomMesure, T::ValeurCumulative, T::ValeurLimite});
-    tvMesure->setColumnWidth(1, 100);
-    tvMesure->setColumnWidth(2, 100);
     auto* groupes = new QWidget(cxGrid2);
     groupes->setObjectName(QStringLiteral("glGroupe"));
     tvGroupe =
         makeGrid(groupes, QStringLiteral("tvGroupe"), {T::GroupesProblematiques, T::ValeurCumulative, T::ValeurLimite});
-    tvGroupe->setColumnWidth(1, 100);
-    tvGroupe->setColumnWidth(2, 100);
     tvGroupeMesure = makeGrid(groupes, QStringLiteral("tvGroupeMesure"), {T::ColId, T::ColMesure, T::ColValeur});
     tvGroupeMesure->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     tvGroupeMesure->header()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -191,9 +191,8 @@ void TfrmValidation::Load(const TOVKORValidationInfoWithInfo& xValid)
             // The measures of the group, kept on the row for the detail level.
             QVariantList mesures;
             for (const TOVKORMesureImplantee* mesure : detail.xLstMesure)
-                mesures.push_back(QVariant(QVariantList{mesure->NoSequentiel(),
-                                                        nomMesure(mesure->MesureInfo(), QString()),
-                                                        mesure->SaisiValeur()}));
+                mesures.push_back(QVariant(QVariantList{
+                    mesure->NoSequentiel(), nomMesure(mesure->MesureInfo(), QString()), mesure->SaisiValeur()}));
             row->setData(1, RoleDetail, mesures);
         }
     }
