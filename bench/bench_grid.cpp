@@ -4,6 +4,7 @@
 // without a view (BuildMesureGrilleRows), measured in the same run. Goal: both ratios ≤ 1.5. The
 // ratios compare the process's CPU time, which the load of a shared machine disturbs less than
 // the wall clock.
+#include "BenchInstallation.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/GainControl.h"
@@ -87,27 +88,7 @@ QString catalogueSql()
 Env* buildEnv()
 {
     auto* env = new Env();
-    const QString schema = QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql");
-    const QString data = env->dir.filePath(QStringLiteral("data.sql"));
-    {
-        QFile f(data);
-        f.open(QIODevice::WriteOnly);
-        f.write(catalogueSql().toUtf8());
-    }
-    const QString path = env->dir.filePath(QStringLiteral("KORData.sdb"));
-    TOVCatalogueBuilder::Build({schema, data}, path, Password, true);
-
-    TVexaAppContext c;
-    c.Folder = env->dir.path();
-    c.Arguments = QStringList();
-    c.TempFolder = env->dir.path();
-    c.LocalDataFolder = env->dir.path();
-    QProcessEnvironment pe;
-    pe.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), Password);
-    c.Environment = pe;
-    env->app = std::make_unique<TOVAppKOR>(c, TOVAppKORProgrammeMode::NIV);
-    env->app->SetCataloguePath(path);
-    env->app->Initialize();
+    env->app = StartBenchApplication(env->dir, catalogueSql(), Password);
 
     env->projet = TOVKORProject::CreerNouveau(ProgrammeOE_Presc, 100);
     TOVKORGainControl* gain = env->app->Catalogue().LstEclGainControl().Find(1);

@@ -1,6 +1,7 @@
 // Full recomputation of a generated project (100 buildings × 50 measures, curve modes included)
 // against a baseline of the bare curve queries that the same recomputation runs, measured in the
 // same run. Counters: time per measure and the ratio recomputation / bare queries.
+#include "BenchInstallation.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/Database.h"
@@ -110,27 +111,7 @@ QString catalogueSql()
 Env* buildEnv()
 {
     auto* env = new Env();
-    const QString schema = QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql");
-    const QString data = env->dir.filePath(QStringLiteral("data.sql"));
-    {
-        QFile f(data);
-        f.open(QIODevice::WriteOnly);
-        f.write(catalogueSql().toUtf8());
-    }
-    const QString path = env->dir.filePath(QStringLiteral("KORData.sdb"));
-    TOVCatalogueBuilder::Build({schema, data}, path, Password, true);
-
-    TVexaAppContext c;
-    c.Folder = env->dir.path();
-    c.Arguments = QStringList();
-    c.TempFolder = env->dir.path();
-    c.LocalDataFolder = env->dir.path();
-    QProcessEnvironment pe;
-    pe.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), Password);
-    c.Environment = pe;
-    env->app = std::make_unique<TOVAppKOR>(c, TOVAppKORProgrammeMode::NIV);
-    env->app->SetCataloguePath(path);
-    env->app->Initialize();
+    env->app = StartBenchApplication(env->dir, catalogueSql(), Password);
 
     env->projet = TOVKORProject::CreerNouveau(ProgrammeOE_Presc, 100);
     TOVKORGainControl* gain = env->app->LstEclGainControl().Find(1);
