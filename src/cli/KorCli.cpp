@@ -125,7 +125,7 @@ QString KorCliUsage()
                           "\n"
                           "Options :\n"
                           "  --catalogue FICHIER   le catalogue à utiliser (sinon le réglage, sinon KORData.sdb à côté "
-                          "du programme)\n"
+                          "du programme, puis dans /usr/share/kor pour un programme installé)\n"
                           "  --edition CODE        l’édition : NIV, KOR ou ZOL (sinon celle du programme)\n"
                           "\n"
                           "Les chemins relatifs partent du dossier courant.\n"
