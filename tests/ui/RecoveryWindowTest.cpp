@@ -223,10 +223,16 @@ protected:
     {
         return window->findChild<QLabel*>(QStringLiteral("stPanel%1").arg(i))->text();
     }
-    QString fileNumber() const
+    // The number in the project's file, as a program started now reads it.
+    QString fileNumber()
     {
+        const bool ownApp = !app;
+        if (ownApp)
+            startApp();
         TOVKORProject project;
         EXPECT_TRUE(TOVKORProjectFile::LoadFromFile(project, ProjectFile(folder())));
+        if (ownApp)
+            app.reset();
         return project.NoDossier();
     }
 
