@@ -468,8 +468,8 @@ void TOVKORProjectFile::SaveToFile(TOVKORProject& project, const QString& sProje
 {
     // Saving over the current file keeps the previous version as "<file>.bak" until the new one is
     // in place.
-    const bool overCurrent = !project.Filename().isEmpty() &&
-                             project.Filename().compare(sProjectFile, Qt::CaseInsensitive) == 0;
+    const bool overCurrent =
+        !project.Filename().isEmpty() && project.Filename().compare(sProjectFile, Qt::CaseInsensitive) == 0;
     writeProjectFile(project, sProjectFile, overCurrent, observer);
     project.SetFilename(sProjectFile);
     project.ClearModified();

@@ -95,9 +95,10 @@ void TKORRecoveryStore::report(const QString& message)
 bool TKORRecoveryStore::WriteCopy(TOVKORProject& project)
 {
     try {
+        // Made again should someone have removed it meanwhile.
+        if (!QDir().mkpath(m_folder))
+            throw EKORError(KORRecoveryTexts::DossierImpossible.arg(m_folder));
         if (!m_lock) {
-            if (!QDir().mkpath(m_folder))
-                throw EKORError(KORRecoveryTexts::DossierImpossible.arg(m_folder));
             const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
             m_lock = tryLock(path(id, LockSuffix));
             if (!m_lock)
@@ -132,8 +133,7 @@ void TKORRecoveryStore::writeDescription(const TOVKORProject& project)
     const QString temp = target + TempSuffix;
     QFile file(temp);
     const QByteArray bytes = QJsonDocument(description).toJson();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
         file.close();
         removeIfThere(temp);
         throw EKORError(KORRecoveryTexts::DescriptionImpossible.arg(target));

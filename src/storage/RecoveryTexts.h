@@ -6,8 +6,8 @@ namespace KORRecoveryTexts {
 
 inline const QString Titre = QStringLiteral("Copie de récupération");
 // %1: the project number, %2: the date and time of the copy ("16/12/2026 19:42").
-inline const QString CopieTrouvee = QStringLiteral(
-    "Une copie de récupération du projet %1 datant du %2 a été trouvée. Voulez-vous la restaurer ?");
+inline const QString CopieTrouvee =
+    QStringLiteral("Une copie de récupération du projet %1 datant du %2 a été trouvée. Voulez-vous la restaurer ?");
 // A project that had no number yet. %1: the date and time of the copy.
 inline const QString CopieTrouveeSansNumero = QStringLiteral(
     "Une copie de récupération d’un projet sans numéro datant du %1 a été trouvée. Voulez-vous la restaurer ?");

@@ -2,8 +2,9 @@
 // flag alone; the store offers only the copies of programs that are gone, restores one as a modified
 // project of its original file, removes what the user gives up, puts an unreadable copy aside, and
 // reports every file operation that fails without ever touching the user's project file.
-#include "StorageEnv.h"
 #include "storage/RecoveryStore.h"
+
+#include "StorageEnv.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +78,8 @@ TEST_F(RecoveryStore, ACopyIsTheSameProjectAndLeavesItsNameAndModifiedFlag)
     EXPECT_TRUE(project->IsModified());
     // The user's file is not touched, and the copy leaves no temporary or backup file.
     EXPECT_EQ(StorageEnv::ReadBytes(projectFile), saved);
-    EXPECT_EQ(FilesIn(env.folder.path()), (QStringList{QStringLiteral("Projet.ovniv"), QStringLiteral("copie.projet")}));
+    EXPECT_EQ(FilesIn(env.folder.path()),
+              (QStringList{QStringLiteral("Projet.ovniv"), QStringLiteral("copie.projet")}));
 
     TOVKORProject copy;
     ASSERT_TRUE(TOVKORProjectFile::LoadFromFile(copy, copyFile));
@@ -260,8 +262,7 @@ TEST_F(RecoveryStore, ACopyWithoutDescriptionIsOfferedAndADescriptionAloneIsClea
     EXPECT_EQ(copies[0].Id, id);
     EXPECT_TRUE(copies[0].NoDossier.isEmpty());
     EXPECT_EQ(copies[0].Time, QFileInfo(copies[0].CopyFile).lastModified());
-    EXPECT_EQ(FilesIn(folder()),
-              (QStringList{id + QStringLiteral(".lock"), id + QStringLiteral(".projet")}));
+    EXPECT_EQ(FilesIn(folder()), (QStringList{id + QStringLiteral(".lock"), id + QStringLiteral(".projet")}));
 }
 
 TEST_F(RecoveryStore, AFailedCopyIsReportedOnceAndLeavesTheProjectAsItWas)

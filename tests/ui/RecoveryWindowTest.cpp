@@ -160,10 +160,7 @@ protected:
 
     QString folder() const { return install.Dir.path(); }
     QString recoveryFolder() const { return install.Dir.file(QStringLiteral("data/recuperation")); }
-    QStringList copies() const
-    {
-        return QDir(recoveryFolder()).entryList({QStringLiteral("*.projet")}, QDir::Files);
-    }
+    QStringList copies() const { return QDir(recoveryFolder()).entryList({QStringLiteral("*.projet")}, QDir::Files); }
 
     void startApp()
     {
@@ -219,10 +216,7 @@ protected:
     }
 
     QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
-    QString panel(int i) const
-    {
-        return window->findChild<QLabel*>(QStringLiteral("stPanel%1").arg(i))->text();
-    }
+    QString panel(int i) const { return window->findChild<QLabel*>(QStringLiteral("stPanel%1").arg(i))->text(); }
     // The number in the project's file, as a program started now reads it.
     QString fileNumber()
     {
@@ -259,8 +253,9 @@ TEST_F(RecoveryWindow, AChangeSurvivesTheProgramBeingKilledAndIsRestoredThenSave
     environment.insert(QStringLiteral("KOR_TEST_RECOVERY_CATALOGUE"), catalogue());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     killed.setProcessEnvironment(environment);
-    killed.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=RecoveryWindow.AChangeSurvivesTheProgramBeingKilledAndIsRestoredThenSaved")});
+    killed.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=RecoveryWindow.AChangeSurvivesTheProgramBeingKilledAndIsRestoredThenSaved")});
     ASSERT_TRUE(killed.waitForFinished(60000));
     ASSERT_EQ(killed.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(killed.exitCode(), KilledExitCode) << killed.readAllStandardError().toStdString();
