@@ -6,7 +6,9 @@
 
 #include "StorageEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +102,11 @@ TEST_F(RecoveryStore, ACopyIsTheSameProjectAndLeavesItsNameAndModifiedFlag)
 TEST_F(RecoveryStore, ALiveCopyIsNeverOfferedAndIsKeptWhenItsProgramEndsWithoutDiscarding)
 {
     auto project = ModifiedSavedProject();
+    // The program names itself otherwise than its executable (its window title): a lock must still be
+    // seen as held by a live program.
+    const QString executableName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Progiciel pour le programme Bâtiments (NIV)"));
+    const auto restoreName = qScopeGuard([&] { QCoreApplication::setApplicationName(executableName); });
     auto running = std::make_unique<TKORRecoveryStore>(folder());
     ASSERT_TRUE(running->WriteCopy(*project));
     EXPECT_TRUE(project->IsModified());
