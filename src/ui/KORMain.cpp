@@ -1151,7 +1151,7 @@ void TfrmKORMain::OfferRecoveryCopies()
         return;
     Guarded([this] {
         std::unique_ptr<TOVKORProject> restored = m_recovery->OfferOrphanCopies();
-        if (!restored || FProject)
+        if (!restored)
             return;
         FProject = std::move(restored);
         DisplayProject();
@@ -1437,15 +1437,17 @@ void TfrmKORMain::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    const QString screenshots = KORScreenshots::RequestedFolder();
-    // The changes a program ended abruptly left behind are offered first, once the window is up.
-    if (screenshots.isEmpty())
-        QTimer::singleShot(0, this, [this] { OfferRecoveryCopies(); });
     // The project named on the command line opens once the window is up, so that its messages have a parent.
     // A relative name is taken from the folder the program was started from, not the program's folder.
-    if (const QString file = KORApp().CommandLineProjectFile(); !file.isEmpty())
-        QTimer::singleShot(0, this, [this, file] { OpenCommandLineArgument(file); });
-    if (const QString& folder = screenshots; !folder.isEmpty()) {
+    // The changes a program ended abruptly left behind are offered before, and not while, it opens.
+    const bool offerRecovery = KORScreenshots::RequestedFolder().isEmpty();
+    QTimer::singleShot(0, this, [this, offerRecovery, file = KORApp().CommandLineProjectFile()] {
+        if (offerRecovery)
+            OfferRecoveryCopies();
+        if (!file.isEmpty())
+            OpenCommandLineArgument(file);
+    });
+    if (const QString folder = KORScreenshots::RequestedFolder(); !folder.isEmpty()) {
         QTimer::singleShot(300, this, [this, folder] {
             for (const QString& file : KORScreenshots::Take(*this, folder))
                 qCInfo(lcUi).noquote() << "screenshot:" << file;

@@ -15,7 +15,9 @@
 #include "ui/ProjectFileDialogs.h"
 #include "ui/RecoveryCopy.h"
 #include "ui/UserSettings.h"
+#include "ui/VexaDialogs.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QProcess>
@@ -162,17 +164,18 @@ protected:
     QString recoveryFolder() const { return install.Dir.file(QStringLiteral("data/recuperation")); }
     QStringList copies() const { return QDir(recoveryFolder()).entryList({QStringLiteral("*.projet")}, QDir::Files); }
 
-    void startApp()
+    void startApp(const QStringList& arguments = {}, std::shared_ptr<IVexaDialogs> dialogs = {})
     {
-        app = std::make_unique<TOVAppKOR>(SharedContext(folder(), catalogue(), install.Dialogs),
-                                          TOVAppKORProgrammeMode::NIV);
+        TVexaAppContext context = SharedContext(folder(), catalogue(), dialogs ? dialogs : install.Dialogs);
+        context.Arguments = arguments;
+        app = std::make_unique<TOVAppKOR>(context, TOVAppKORProgrammeMode::NIV);
         app->Initialize();
     }
 
     // The application object and its window, shown: any copy left behind is offered now.
-    TfrmKORMain& start()
+    TfrmKORMain& start(const QStringList& arguments = {}, std::shared_ptr<IVexaDialogs> dialogs = {})
     {
-        startApp();
+        startApp(arguments, std::move(dialogs));
         window = std::make_unique<TfrmKORMain>();
         window->SetFileDialogs(files);
         window->show();
@@ -385,4 +388,30 @@ TEST_F(RecoveryWindow, TheCopyFollowsChangesAndStepsAndGoesWithAQuitWithoutSavin
     EXPECT_TRUE(QDir(recoveryFolder()).entryList(QDir::Files).isEmpty())
         << QDir(recoveryFolder()).entryList(QDir::Files).join(u' ').toStdString();
     EXPECT_EQ(fileNumber(), NumeroAvant);
+}
+
+TEST_F(RecoveryWindow, TheCommandLineProjectOpensOnlyOnceTheOfferIsAnswered)
+{
+    makeProjectFile();
+    leaveCopy();
+    // The program's own message boxes: their event loop must not open the project under the offer.
+    bool projectWhileAsked = true;
+    QString asked;
+    ModalBoxDriver driver([&](QMessageBox* box) {
+        projectWhileAsked = window && window->Project() != nullptr;
+        asked = box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("Ignorer"))
+                button->click();
+    });
+    start({ProjectFile(folder())}, std::make_shared<TVexaDialogs>());
+    ASSERT_TRUE(WaitUntil([&] { return window->Project() != nullptr; }));
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("Une copie de récupération du projet XYZ9-8765")))
+        << asked.toStdString();
+    EXPECT_FALSE(projectWhileAsked);
+    EXPECT_EQ(window->Project()->NoDossier(), NumeroAvant);
+    EXPECT_FALSE(window->Project()->IsModified());
+    EXPECT_TRUE(copies().isEmpty());
 }
