@@ -122,18 +122,21 @@ QString ProjectFile(const QString& folder)
     _exit(code);
 }
 
-// In the program run again by the test, the killed program runs instead of the tests.
-class KilledProgramEnvironment : public ::testing::Environment
+// In the program run again by the test, the killed program runs instead of the tests, before any of
+// their set-up.
+class KilledProgramListener : public ::testing::EmptyTestEventListener
 {
 public:
-    void SetUp() override
+    void OnTestProgramStart(const ::testing::UnitTest&) override
     {
         if (const QString folder = qEnvironmentVariable(ChildVariable); !folder.isEmpty())
             RunKilledProgram(folder);
     }
 };
-[[maybe_unused]] ::testing::Environment* const killedProgram =
-    ::testing::AddGlobalTestEnvironment(new KilledProgramEnvironment);
+[[maybe_unused]] const bool killedProgramListener = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KilledProgramListener);
+    return true;
+}();
 
 class RecoveryWindow : public ::testing::Test
 {
@@ -247,6 +250,8 @@ protected:
 
 TEST_F(RecoveryWindow, AChangeSurvivesTheProgramBeingKilledAndIsRestoredThenSaved)
 {
+    // The killed program never gets here; should it, it must not start another one.
+    ASSERT_TRUE(qEnvironmentVariableIsEmpty(ChildVariable));
     makeProjectFile();
     const QDateTime killedAfter = QDateTime::currentDateTime().addSecs(-60);
 
