@@ -403,10 +403,18 @@ TOVDatabase TOVKORProjectFile::OpenProjectFile(const QString& sProjectFile)
     throw EKORError(KORStorageTexts::FormatInconnu);
 }
 
-void TOVKORProjectFile::SaveToFile(TOVKORProject& project, const QString& sProjectFile, const RowObserver& observer)
+namespace {
+
+// Writes a complete new project file at `sProjectFile`, for a save and for a copy alike. Every row
+// goes in one transaction into a temporary file that only takes the name once it is complete and
+// flushed: a failure or a crash at any point leaves the previous file as it was. With
+// `keepBackup`, the file being replaced stays as "<file>.bak" until the new one is in place.
+// The project's name and modified flag are the caller's business.
+void writeProjectFile(TOVKORProject& project, const QString& sProjectFile, bool keepBackup,
+                      const TOVKORProjectFile::RowObserver& observer)
 {
-    const QString temp = TemporaryFileName(sProjectFile);
-    const QString backup = BackupFileName(sProjectFile);
+    const QString temp = TOVKORProjectFile::TemporaryFileName(sProjectFile);
+    const QString backup = TOVKORProjectFile::BackupFileName(sProjectFile);
     auto failure = [&](const QString& reason) {
         return EKORError(KORStorageTexts::EnregistrementImpossible.arg(sProjectFile, reason));
     };
@@ -415,8 +423,6 @@ void TOVKORProjectFile::SaveToFile(TOVKORProject& project, const QString& sProje
     if (QFileInfo::exists(temp) && !QFile::remove(temp))
         throw failure(KORStorageTexts::FichierTemporaire.arg(temp));
 
-    // Every row of the new file in one transaction, in a file that only becomes the project file
-    // once it is complete: a failure or a crash at any point leaves the previous file as it was.
     try {
         TOVDatabase db(temp, KORApp().DBPassword(), TOVDatabase::OpenMode::Create);
         // The file is new and unseen until renamed: a rollback journal on disk would protect
@@ -435,13 +441,10 @@ void TOVKORProjectFile::SaveToFile(TOVKORProject& project, const QString& sProje
         throw failure(messageOf(e));
     }
 
-    // Saving over the current file keeps the previous version as "<file>.bak" until the new one is
-    // in place. The backup is a second name of the same file, so the project file never goes
-    // missing; where links are not supported, a copy. Without a backup the save still goes on.
-    const bool overCurrent = !project.Filename().isEmpty() &&
-                             project.Filename().compare(sProjectFile, Qt::CaseInsensitive) == 0 &&
-                             QFileInfo::exists(sProjectFile);
-    if (overCurrent) {
+    // The backup is a second name of the same file, so the project file never goes missing; where
+    // links are not supported, a copy. Without a backup the save still goes on.
+    const bool withBackup = keepBackup && QFileInfo::exists(sProjectFile);
+    if (withBackup) {
         removeQuietly(backup);
         if (::link(QFile::encodeName(sProjectFile).constData(), QFile::encodeName(backup).constData()) != 0 &&
             !QFile::copy(sProjectFile, backup))
@@ -451,17 +454,33 @@ void TOVKORProjectFile::SaveToFile(TOVKORProject& project, const QString& sProje
     if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(sProjectFile).constData()) != 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         removeQuietly(temp);
-        if (overCurrent)
+        if (withBackup)
             removeQuietly(backup);
         qCWarning(lcStorage) << "cannot rename" << temp << "to" << sProjectFile << ":" << reason;
         throw failure(KORStorageTexts::RemplacementImpossible.arg(reason));
     }
     syncFolder(sProjectFile);
+}
 
+} // namespace
+
+void TOVKORProjectFile::SaveToFile(TOVKORProject& project, const QString& sProjectFile, const RowObserver& observer)
+{
+    // Saving over the current file keeps the previous version as "<file>.bak" until the new one is
+    // in place.
+    const bool overCurrent =
+        !project.Filename().isEmpty() && project.Filename().compare(sProjectFile, Qt::CaseInsensitive) == 0;
+    writeProjectFile(project, sProjectFile, overCurrent, observer);
     project.SetFilename(sProjectFile);
     project.ClearModified();
-    removeQuietly(BackupFileName(project.Filename()));
+    removeQuietly(BackupFileName(sProjectFile));
     qCInfo(lcStorage) << "project saved" << sProjectFile;
+}
+
+void TOVKORProjectFile::SaveCopyToFile(TOVKORProject& project, const QString& sCopyFile, const RowObserver& observer)
+{
+    writeProjectFile(project, sCopyFile, false, observer);
+    qCInfo(lcStorage) << "copy of the project written to" << sCopyFile;
 }
 
 namespace {

@@ -31,6 +31,10 @@ public:
     // Filename becomes that path and its modified flag is cleared. Any failure raises EKORError
     // with the reason; the file that was there before is then left as it was.
     static void SaveToFile(TOVKORProject& project, const QString& sProjectFile, const RowObserver& observer = {});
+    // Writes a copy of the project into `sCopyFile`, in the same format and with the same safety as
+    // SaveToFile, but the project keeps its Filename and its modified flag: the copy is not a save.
+    // No backup is made of a file already at that path. Failures raise EKORError as SaveToFile does.
+    static void SaveCopyToFile(TOVKORProject& project, const QString& sCopyFile, const RowObserver& observer = {});
 
     // Fills an empty, freshly created project from `sProjectFile`. Returns false when the file is
     // refused (not a project file of this password, or of another edition or version unless

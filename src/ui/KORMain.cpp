@@ -14,6 +14,7 @@
 #include "ui/NewProjectPage.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/RecentProjects.h"
+#include "ui/RecoveryCopy.h"
 #include "ui/ReportViewer.h"
 #include "ui/SaisieMesure.h"
 #include "ui/Screenshots.h"
@@ -249,6 +250,7 @@ TfrmKORMain::TfrmKORMain(QWidget* parent) : QMainWindow(parent)
     setStyleSheet(QString::fromLatin1(RibbonStyle));
 
     m_fileDialogs = std::make_shared<TQtProjectFileDialogs>();
+    m_recovery = new TRecoveryCopy([this] { return FProject.get(); }, this);
     createActions();
 
     m_root = new QStackedWidget(this);
@@ -869,6 +871,8 @@ void TfrmKORMain::UpdateActions()
 
 void TfrmKORMain::ShowPage(TPage page)
 {
+    if (page != CurrentPage())
+        m_recovery->StepChanged();
     m_pages->setCurrentWidget(Page(page));
     setGroupVisible(m_grpMesures, page == TPage::TechnicalData);
     setGroupVisible(m_grpAffichage, page == TPage::TechnicalData);
@@ -1005,6 +1009,7 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
             TOVKORProjectFile::SaveToFile(*FProject, path);
         }
         saved = true;
+        m_recovery->Discard();
         RememberProjectFile(path);
     });
     UpdateTitle();
@@ -1021,6 +1026,7 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
     FPendingFocus = nullptr;
     // The pages let go of the project before it is freed.
     std::unique_ptr<TOVKORProject> closing = std::move(FProject);
+    m_recovery->Discard(); // saved, or its changes given up
     m_sommairePage->DisplayProject(nullptr);
     m_mesuresPage->DisplayProject(nullptr);
     m_sitesPage->DisplayProject(nullptr);
@@ -1133,8 +1139,25 @@ void TfrmKORMain::MarkModified()
     if (!FProject || KORApp().DisplayingData())
         return;
     FProject->DataChanged();
+    m_recovery->ProjectChanged();
     UpdateStatusBar(UiTexts::StatutDonneesModifiees);
     UpdateActions();
+}
+
+void TfrmKORMain::OfferRecoveryCopies()
+{
+    // Only into an empty window: an open project is never replaced behind the user's back.
+    if (FProject)
+        return;
+    Guarded([this] {
+        std::unique_ptr<TOVKORProject> restored = m_recovery->OfferOrphanCopies();
+        if (!restored)
+            return;
+        FProject = std::move(restored);
+        DisplayProject();
+        ShowApplicationMenu(false);
+        UpdateStatusBar(UiTexts::StatutDonneesModifiees);
+    });
 }
 
 void TfrmKORMain::Etape1()
@@ -1147,6 +1170,7 @@ void TfrmKORMain::Etape1()
 
 void TfrmKORMain::SiteFieldsChanged()
 {
+    m_recovery->ProjectChanged();
     // The project number may have changed with the fields.
     UpdateTitle();
     UpdateStatusBar(UiTexts::StatutDonneesModifiees);
@@ -1415,8 +1439,14 @@ void TfrmKORMain::showEvent(QShowEvent* event)
     m_shownOnce = true;
     // The project named on the command line opens once the window is up, so that its messages have a parent.
     // A relative name is taken from the folder the program was started from, not the program's folder.
-    if (const QString file = KORApp().CommandLineProjectFile(); !file.isEmpty())
-        QTimer::singleShot(0, this, [this, file] { OpenCommandLineArgument(file); });
+    // The changes a program ended abruptly left behind are offered before, and not while, it opens.
+    const bool offerRecovery = KORScreenshots::RequestedFolder().isEmpty();
+    QTimer::singleShot(0, this, [this, offerRecovery, file = KORApp().CommandLineProjectFile()] {
+        if (offerRecovery)
+            OfferRecoveryCopies();
+        if (!file.isEmpty())
+            OpenCommandLineArgument(file);
+    });
     if (const QString folder = KORScreenshots::RequestedFolder(); !folder.isEmpty()) {
         QTimer::singleShot(300, this, [this, folder] {
             for (const QString& file : KORScreenshots::Take(*this, folder))

@@ -31,6 +31,7 @@ class TSitesPage;
 class TMesuresPage;
 class TSommairePage;
 class TfrmHTMLReportView;
+class TRecoveryCopy;
 
 class TfrmKORMain : public QMainWindow
 {
@@ -86,6 +87,11 @@ public:
     void CloseProject(bool ask, bool keepPage);
     // A change of the project made by a page (measures, bonuses): marks it modified and says so.
     void MarkModified();
+    // Offers the recovery copies left by a program that ended abruptly (done once the window shows);
+    // a restored copy becomes the open project, modified.
+    void OfferRecoveryCopies();
+    // The recovery copy of the open project's unsaved changes.
+    TRecoveryCopy& Recovery() const { return *m_recovery; }
 
     // Reveals `control`: its page shown (and its step button pressed), then the focus given to it.
     void ShowControl(QWidget* control);
@@ -165,6 +171,7 @@ private:
     std::unique_ptr<TOVKORProject> FProject;
     QPointer<QWidget> FPendingFocus;
     std::shared_ptr<IProjectFileDialogs> m_fileDialogs;
+    TRecoveryCopy* m_recovery = nullptr;
     bool m_shownOnce = false;
     bool FModeSuperUser = false;
     bool FModeAnalyse = false;
