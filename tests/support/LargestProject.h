@@ -277,6 +277,9 @@ inline QJsonObject LongestTextsInput(RecordingDialogs& dialogs)
     TLargestOptions o;
     o.Batiments = 3;
     o.MesuresParBatiment = 25;
+    // The prescriptive programme: the only one of the sample catalogue whose lighting hours may be
+    // overridden, with their justification.
+    o.Programme = ProgrammeOE_Presc;
     o.LongestTexts = true;
     return ProjectInput(o, dialogs);
 }

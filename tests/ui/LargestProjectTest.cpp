@@ -136,12 +136,13 @@ protected:
     }
 
     // Both reports as HTML and PDF; the building table shows each building's and the project's
-    // figures as the model has them.
+    // figures as the model has them, and every name whole.
     void reports(const TOVKORProject& project, const QString& name)
     {
         for (const bool detaille : {true, false}) {
             QStringList lines;
-            GetHTMLReport(project, lines, detaille, false);
+            // Outside programme 3 the building table shows the savings in analysis mode only.
+            GetHTMLReport(project, lines, detaille, project.OVProg() != ProgrammeOE_SurM);
             const QString html = JoinReport(lines);
             SCOPED_TRACE(detaille);
             for (const auto& site : project.Sites()) {

@@ -179,9 +179,8 @@ protected:
             });
             action(name)->trigger();
             ASSERT_TRUE(driver.Driven()) << name;
-            EXPECT_TRUE(html.contains(TOVNumberFormat::Entier(project.EconomiesAdmissiblesTotal()) +
-                                      QStringLiteral(" kWh")))
-                << name;
+            for (const auto& site : project.Sites())
+                EXPECT_TRUE(html.contains(site->Name().toHtmlEscaped())) << name << site->No();
         }
         EXPECT_EQ(dialogs->Count(), 0) << dialogs->Texts().join('\n').toStdString();
     }
