@@ -88,12 +88,13 @@ inline QJsonObject building(const TLargestOptions& o, int n, const std::vector<i
     b[QStringLiteral("source")] = ((n - 1) / 2) % 2 ? 2 : 1;
     b[QStringLiteral("area")] = o.Programme == ProgrammeOE_SurM ? 10000 + 437 * n : 500 + 93 * n;
     b[QStringLiteral("consRef")] = QJsonArray{2000000 + 1000 * n, 50000 + n, 1000 + n, 2000 + n};
+    // Typed by the user where the program does not compute them (new buildings).
+    b[QStringLiteral("consRefKwh")] = QJsonArray{2000000 + 1000 * n, 530000 + n, 7000 + n, 15000 + n};
     return b;
 }
 
 // The editor's inputs for the `j`-th measure of a building, within the bounds of its layout.
-inline TOVKORSaisieValeurs inputs(const TOVKORSaisieLayout& layout, TOVKORSaisieValeurs v, int j, int n,
-                                  bool longest)
+inline TOVKORSaisieValeurs inputs(const TOVKORSaisieLayout& layout, TOVKORSaisieValeurs v, int j, int n, bool longest)
 {
     using Champ = TOVKORChampSaisie;
     if (layout.EstNombre()) {
@@ -118,8 +119,8 @@ inline TOVKORSaisieValeurs inputs(const TOVKORSaisieLayout& layout, TOVKORSaisie
         v.DLCPremium = j % 2 == 1;
     if (layout.Shows(Champ::EspaceRefrigere) && j % 3 != 0) {
         v.EspaceRefrigere = true;
-        v.TypeRefrigere = j % 3 == 1 ? TOVKORTypeEspace::RefrigereMoyenneTemperature
-                                     : TOVKORTypeEspace::RefrigereBasseTemperature;
+        v.TypeRefrigere =
+            j % 3 == 1 ? TOVKORTypeEspace::RefrigereMoyenneTemperature : TOVKORTypeEspace::RefrigereBasseTemperature;
     }
     if (layout.Shows(Champ::ZonesProgramme1))
         v.Zone = static_cast<TOVKORTypeEspace>(j % 4);
@@ -193,15 +194,15 @@ inline std::vector<TOVKORMesureInfo*> catalogueMeasures()
 }
 
 // Enters `info` for `site` in the scratch project; the inputs when nothing was refused or shown.
-inline std::optional<QJsonObject> tryMeasure(TOVKORProject& scratch, TOVKORSite& site, TOVKORMesureInfo& info,
-                                             int j, bool longest, RecordingDialogs& dialogs)
+inline std::optional<QJsonObject> tryMeasure(TOVKORProject& scratch, TOVKORSite& site, TOVKORMesureInfo& info, int j,
+                                             bool longest, RecordingDialogs& dialogs)
 {
     const int shown = dialogs.Count();
     const std::vector<TOVKORSite*> sites{&site};
     const TOVKORSaisieLayout layout = KORSaisie::LayoutSaisie(info, scratch, sites);
     std::unique_ptr<TOVKORMesureImplantee> working = KORSaisie::CreateWorkingMesure(info, scratch, site);
-    const TOVKORSaisieValeurs valeurs = inputs(layout, KORSaisie::LoadInputs(layout, *working, false), j, site.No(),
-                                               longest);
+    const TOVKORSaisieValeurs valeurs =
+        inputs(layout, KORSaisie::LoadInputs(layout, *working, false), j, site.No(), longest);
     if (!KORSaisie::CheckInputs(layout, valeurs).Passe())
         return std::nullopt;
     KORSaisie::ApplyInputs(layout, valeurs, *working);

@@ -2,6 +2,8 @@
 // built as a user builds them, saved and loaded back equal, validated, and both reports written as HTML
 // and PDF with the model's figures. Setting KOR_LARGEST_PROJECT_DIR keeps the kor-cli inputs, the
 // project files and the reports there (scripts/measure-memory.sh uses them).
+#include "support/LargestProject.h"
+
 #include "catalogue/AppKOR.h"
 #include "catalogue/CategorieMesureInfo.h"
 #include "catalogue/CourbeDisponibilite.h"
@@ -19,7 +21,6 @@
 #include "storage/ProjectFile.h"
 #include "support/CatalogueFixture.h"
 #include "support/FixtureApp.h"
-#include "support/LargestProject.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,7 +117,8 @@ protected:
         std::unique_ptr<TOVKORProject> built = BuildComputeProject(input, *dialogs);
         // The one word of the program: the confirmation of the step-2 transition (answered Yes).
         EXPECT_EQ(dialogs->Count(), 1) << dialogs->Texts().join('\n').toStdString();
-        EXPECT_TRUE(dialogs->Count() > 0 && dialogs->Last().Text.startsWith(QStringLiteral("Une fois que vous passerez à l’étape 2")));
+        EXPECT_TRUE(dialogs->Count() > 0 &&
+                    dialogs->Last().Text.startsWith(QStringLiteral("Une fois que vous passerez à l’étape 2")));
         dialogs->Clear();
         const QString path = file(name + KORApp().DM().DefaultExt());
         TOVKORProjectFile::SaveToFile(*built, path);
@@ -146,7 +148,8 @@ protected:
             const QString html = JoinReport(lines);
             SCOPED_TRACE(detaille);
             for (const auto& site : project.Sites()) {
-                EXPECT_TRUE(html.contains(TOVNumberFormat::Entier(site->GetEconomiesAdmissibles()) + QStringLiteral(" kWh")))
+                EXPECT_TRUE(
+                    html.contains(TOVNumberFormat::Entier(site->GetEconomiesAdmissibles()) + QStringLiteral(" kWh")))
                     << site->No();
                 EXPECT_TRUE(html.contains(site->Name().toHtmlEscaped())) << site->No();
             }
@@ -154,7 +157,8 @@ protected:
             const int at = html.indexOf(totals);
             ASSERT_GE(at, 0);
             const QString row = html.mid(at, html.indexOf(QStringLiteral("</tr>"), at) - at);
-            EXPECT_TRUE(row.contains(TOVNumberFormat::Entier(project.EconomiesAdmissiblesTotal()) + QStringLiteral(" kWh")))
+            EXPECT_TRUE(
+                row.contains(TOVNumberFormat::Entier(project.EconomiesAdmissiblesTotal()) + QStringLiteral(" kWh")))
                 << row.toStdString();
             EXPECT_TRUE(row.contains(project.GetShowAppui()
                                          ? TOVNumberFormat::Entier(project.GetAppuiTotal()) + QStringLiteral(" $")
@@ -211,6 +215,9 @@ TEST_F(ScaleLargestProject, HundredBuildingsOfFiftyMeasuresGoThroughFileValidati
     EXPECT_EQ(kinds, OfferedKinds(*project));
     EXPECT_TRUE(bonus);
     EXPECT_GT(project->EconomiesAdmissiblesTotal(), 0);
+    // Complete, valid and confirmed: the reports show the support.
+    EXPECT_TRUE(project->IsValid());
+    EXPECT_TRUE(project->GetShowAppui());
     reports(*project, QStringLiteral("largest"));
 }
 
@@ -260,16 +267,18 @@ TEST_F(ScaleLargestProject, KorCliCreatesAndReportsTheLargestProject)
         QTextStream err(&errText);
         TVexaAppContext context = FixtureAppContext(folder.path(), CatalogueFixture::password());
         context.UserLocale = QLocale(QLocale::French, QLocale::Canada);
-        const int code = RunKorCli(QStringList{QStringLiteral("--catalogue"), CatalogueFixture::sample()} + args, out,
-                                   err, context);
+        const int code =
+            RunKorCli(QStringList{QStringLiteral("--catalogue"), CatalogueFixture::sample()} + args, out, err, context);
         EXPECT_EQ(code, 0) << errText.toStdString();
         return outText;
     };
     run({QStringLiteral("create"), json, QStringLiteral("-o"), project, QStringLiteral("--force")});
     for (const bool summary : {false, true}) {
-        const QString base = file(summary ? QStringLiteral("largest-cli-synthese") : QStringLiteral("largest-cli-saisie"));
-        QStringList args{QStringLiteral("report"), project, QStringLiteral("-o"), base + QStringLiteral(".html"),
-                         QStringLiteral("--pdf"), base + QStringLiteral(".pdf")};
+        const QString base =
+            file(summary ? QStringLiteral("largest-cli-synthese") : QStringLiteral("largest-cli-saisie"));
+        QStringList args{QStringLiteral("report"), project,
+                         QStringLiteral("-o"),     base + QStringLiteral(".html"),
+                         QStringLiteral("--pdf"),  base + QStringLiteral(".pdf")};
         if (summary)
             args << QStringLiteral("--summary");
         run(args);

@@ -1,7 +1,8 @@
 // The main window on the largest project of the sample catalogue (support/LargestProject.h): opened
 // from its file, every page shown (step 1, the measures grid in its three modes, step 3 with its tree
 // and summary), the dialogs they open (calculation detail, measure editor closed with "Terminer",
-// bonus grid, both reports), with the figures of the model and without a word from the program.
+// bonus grid, validation dialog, both reports), with the figures of the model and without a word from
+// the program.
 #include "SaisieMesureTestEnv.h"
 #include "catalogue/KORDM.h"
 #include "cli/ComputeInput.h"
@@ -23,6 +24,7 @@
 #include "ui/ReportViewer.h"
 #include "ui/SitesPage.h"
 #include "ui/SommairePage.h"
+#include "ui/ValidationDialog.h"
 
 #include <QLineEdit>
 #include <QTreeView>
@@ -159,7 +161,22 @@ protected:
         action("actEtape3")->trigger();
         ASSERT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Incentive);
         auto* sommaire = window->findChild<TSommairePage*>();
-        EXPECT_FALSE(sommaire->Tree().FlatNodes().empty());
+        // The tree lists only problems; the totals show once the project is valid and confirmed.
+        EXPECT_EQ(sommaire->Tree().FlatNodes().empty(), project.IsValid());
+        // The validation dialog on the first failed rule of the catalogue, if any.
+        for (const TOVKORValidationTreeNode* node : sommaire->Tree().FlatNodes())
+            if (node->Data() && node->Data()->xPrevalItem) {
+                sommaire->OpenValidationDialog(*node);
+                validationDialogShown = QTest::qWaitFor([&] { return sommaire->ValidationDialog().isVisible(); });
+                sommaire->ValidationDialog().reject();
+                break;
+            }
+        if (project.GetShowAppui()) {
+            EXPECT_EQ(sommaire->findChild<QLabel*>(QStringLiteral("lcgAppuiTotal"))->text(),
+                      TOVNumberFormat::Entier(project.GetAppuiTotal()) + QStringLiteral(" $"));
+            EXPECT_EQ(sommaire->findChild<QLabel*>(QStringLiteral("lcgEconomiesTotal"))->text(),
+                      TOVNumberFormat::Entier(project.EconomiesAdmissiblesTotal()) + QStringLiteral(" kWh"));
+        }
         auto* grid = sommaire->findChild<QTreeView*>(QStringLiteral("tvSommaireAppui"));
         ASSERT_EQ(grid->model()->rowCount(), project.SiteCount());
         grid->setCurrentIndex(grid->model()->index(project.SiteCount() - 1, 0));
@@ -185,6 +202,7 @@ protected:
         EXPECT_EQ(dialogs->Count(), 0) << dialogs->Texts().join('\n').toStdString();
     }
 
+    bool validationDialogShown = false;
     TempDir folder;
     std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
     std::shared_ptr<UiRecordingHelpViewer> help = std::make_shared<UiRecordingHelpViewer>();
@@ -198,10 +216,13 @@ TEST_F(ScaleLargestWindow, HundredBuildingsOfFiftyMeasuresOnEveryPage)
 {
     open(largest::LargestProjectInput(*dialogs));
     everyPage();
+    EXPECT_TRUE(window->Project()->GetShowAppui());
 }
 
 TEST_F(ScaleLargestWindow, LongestTextsOnEveryPage)
 {
     open(largest::LongestTextsInput(*dialogs));
     everyPage();
+    // Its new buildings lack the reference simulation the catalogue's rules ask for.
+    EXPECT_TRUE(validationDialogShown);
 }
