@@ -130,32 +130,63 @@ protected:
             page->ExpandAll();
             const auto rows = page->RowsShown();
             ASSERT_EQ(int(rows.size()), measures);
+            // Every row's savings, and the whole name of each "Mesure Autre".
             int wrong = 0;
-            for (const TOVMesureGrilleRow* row : rows)
+            int clipped = 0;
+            for (const TOVMesureGrilleRow* row : rows) {
                 if (row->Cell(TOVMesureColonne::GainElectriqueOld) !=
                     TOVNumberFormat::Entier(row->Mesure->GetEconomie(TOVKORTypeEconomie::Electrique)))
                     ++wrong;
+                if (row->Mesure->MesureInfo()->FSaisiInfo.TypeSaisie() == TOVKORTypeSaisieMesure::SpecialAutre &&
+                    row->Cell(TOVMesureColonne::Nom) != row->Mesure->DescModele())
+                    ++clipped;
+            }
             EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(clipped, 0);
         }
         page->SetModeAnalyse(false);
         page->SetModeResume(false);
 
         // "Détail du calcul" and the editor on the last measure of the last building, closed with
         // "Terminer": the figures stay.
+        // The measures with the longest texts, a "Mesure Autre" and a standard one, then the last
+        // measure of the last building.
+        TOVKORMesureImplantee* autre = nullptr;
+        TOVKORMesureImplantee* standard = nullptr;
+        auto textLength = [](const TOVKORMesureImplantee* m) {
+            return m ? m->DescModele().size() + m->HoraireJust().size() : -1;
+        };
+        for (const auto& site : project.Sites())
+            for (TOVKORMesureImplantee* m : site->MesureImplantee().Values()) {
+                auto& best =
+                    m->MesureInfo()->FSaisiInfo.TypeSaisie() == TOVKORTypeSaisieMesure::SpecialAutre ? autre : standard;
+                if (textLength(m) > textLength(best))
+                    best = m;
+            }
         TOVKORSite& last = project.Site(project.SiteCount() - 1);
-        TOVKORMesureImplantee* mesure = last.MesureImplantee().ParNumero().back();
-        const std::int32_t admissible = mesure->GetEconomie(TOVKORTypeEconomie::Admissible);
-        page->FocusMesures({mesure});
-        ASSERT_EQ(page->FocusedMesure(), mesure);
-        TDetailCalcul* detail = page->ShowDetailCalcul();
-        ASSERT_NE(detail, nullptr);
-        detail->close();
-        {
-            ModalDriver<TfrmAjoutMesure> driver([](TfrmAjoutMesure& dlg) { terminer(dlg); });
-            action("actMesureModifier")->trigger();
-            ASSERT_TRUE(driver.Driven());
+        for (TOVKORMesureImplantee* mesure : {autre, standard, last.MesureImplantee().ParNumero().back()}) {
+            if (!mesure)
+                continue;
+            const std::int32_t admissible = mesure->GetEconomie(TOVKORTypeEconomie::Admissible);
+            const QString descModele = mesure->DescModele();
+            const QString justificatif = mesure->HoraireJust();
+            page->FocusMesures({mesure});
+            ASSERT_EQ(page->FocusedMesure(), mesure);
+            TDetailCalcul* detail = page->ShowDetailCalcul();
+            ASSERT_NE(detail, nullptr);
+            detail->close();
+            {
+                ModalDriver<TfrmAjoutMesure> driver([](TfrmAjoutMesure& dlg) { terminer(dlg); });
+                action("actMesureModifier")->trigger();
+                ASSERT_TRUE(driver.Driven());
+            }
+            // "Terminer" without a change keeps every figure and every character.
+            TOVKORMesureImplantee* after = page->FocusedMesure();
+            ASSERT_NE(after, nullptr);
+            EXPECT_EQ(after->GetEconomie(TOVKORTypeEconomie::Admissible), admissible);
+            EXPECT_EQ(after->DescModele(), descModele);
+            EXPECT_EQ(after->HoraireJust(), justificatif);
         }
-        EXPECT_EQ(page->FocusedMesure()->GetEconomie(TOVKORTypeEconomie::Admissible), admissible);
 
         // Step 3: the tree and one summary row per building; the bonus dialog opens on a building.
         action("actEtape3")->trigger();
