@@ -210,6 +210,13 @@ protected:
         }
         auto* grid = sommaire->findChild<QTreeView*>(QStringLiteral("tvSommaireAppui"));
         ASSERT_EQ(grid->model()->rowCount(), project.SiteCount());
+        // Each building's whole name in its row.
+        for (int row = 0; row < project.SiteCount(); ++row) {
+            bool named = false;
+            for (int column = 0; column < grid->model()->columnCount(); ++column)
+                named = named || grid->model()->index(row, column).data().toString() == project.Site(row).Name();
+            EXPECT_TRUE(named) << row;
+        }
         grid->setCurrentIndex(grid->model()->index(project.SiteCount() - 1, 0));
         if (project.OVProg() == ProgrammeOE_SurM) {
             ASSERT_TRUE(sommaire->CanModifyBonus());
