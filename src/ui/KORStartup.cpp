@@ -5,6 +5,7 @@
 #include "ui/Attendre.h"
 #include "ui/HelpViewer.h"
 #include "ui/Logging.h"
+#include "ui/StartupTiming.h"
 #include "ui/Texts.h"
 #include "ui/VexaDialogs.h"
 
@@ -49,6 +50,7 @@ int RunKORGui()
     TKORGuiStartup run = StartKORGui();
     if (run.Status != TKORStartupStatus::Ok)
         return 1;
+    InstallStartupTiming(*run.MainWindow);
     run.MainWindow->show();
     const int code = QApplication::exec();
     run.MainWindow.reset();
