@@ -209,7 +209,7 @@ QVariant TMesuresModel::data(const QModelIndex& index, int role) const
     if (role == KindRole)
         return QVariant::fromValue(static_cast<int>(node->kind));
     if (node->kind != Kind::Mesure) {
-        if (index.column() == 0 && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
+        if (index.column() == 0 && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole))
             return node->text;
         return QVariant();
     }
@@ -219,8 +219,14 @@ QVariant TMesuresModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return row.Affiche(col);
+    case Qt::ToolTipRole: {
+        // The whole text, for a cell too narrow to show it (the view decides); nothing for "---".
+        const QString text = row.Affiche(col);
+        return text == TOVMesureGrille::SansValeur() ? QVariant() : QVariant(text);
+    }
     case Qt::TextAlignmentRole:
-        if (col == Col::NumSeqMesure || col == Col::NumBatiment)
+        if (col == Col::NumSeqMesure || col == Col::NumBatiment ||
+            row.Affiche(col) == TOVMesureGrille::SansValeur())
             return QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop));
         if (TOVMesureGrille::Numerique(col) && row.Key(col))
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop));
@@ -261,14 +267,17 @@ QString TMesuresModel::PreviewHtml(const QList<TOVInfoLigne>& lignes)
 {
     if (lignes.isEmpty())
         return QString();
+    // Captions in a column as wide as the longest of them, each value just after its caption, so
+    // that a caption and its value read together; a justification runs under both.
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
     for (qsizetype i = 0; i < std::min<qsizetype>(lignes.size(), MaxPreviewLines); ++i) {
         const TOVInfoLigne& ligne = lignes[i];
         if (ligne.Indentation == 0)
-            html += QStringLiteral("<tr><td>%1</td><td align=\"right\" style=\"padding-left: 24px\">%2</td></tr>")
+            html += QStringLiteral("<tr><td style=\"color: #505a66\">%1</td>"
+                                   "<td style=\"padding-left: 12px\">%2</td></tr>")
                         .arg(ligne.Caption.toHtmlEscaped(), ligne.Value.toHtmlEscaped());
         else
-            html += QStringLiteral("<tr><td colspan=\"2\" style=\"padding-left: 12px\">%1</td></tr>")
+            html += QStringLiteral("<tr><td colspan=\"2\" style=\"padding-left: 12px; color: #505a66\">%1</td></tr>")
                         .arg(ligne.Caption.toHtmlEscaped());
     }
     html += QStringLiteral("</table>");

@@ -22,6 +22,8 @@
 #include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -32,6 +34,8 @@ namespace {
 using Col = TOVMesureColonne;
 
 constexpr int PreviewIndent = 40;
+// Widest a column other than the name grows to fit its texts, in pixels.
+constexpr int MaxColumnWidth = 320;
 
 bool isMesure(const QModelIndex& index)
 {
@@ -43,7 +47,8 @@ int previewHeight(const QFontMetrics& metrics, int lines)
     return lines > 0 ? lines * metrics.lineSpacing() + 4 : 0;
 }
 
-// Rows of summary mode are taller by the height of their preview.
+// Rows of summary mode are taller by the height of their preview. A text cut by its column shows
+// whole as a tooltip.
 class MesureDelegate : public QStyledItemDelegate
 {
 public:
@@ -56,6 +61,25 @@ public:
             size.setHeight(size.height() +
                            previewHeight(option.fontMetrics, index.data(TMesuresModel::PreviewLinesRole).toInt()));
         return size;
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle* style = view->style();
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view).width() -
+                         2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        if (tip.isEmpty() || item.fontMetrics.horizontalAdvance(item.text) <= room) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(event->globalPos(), tip, view, option.rect);
+        return true;
     }
 
 private:
@@ -143,11 +167,13 @@ TMesuresPage::TMesuresPage(QWidget* parent) : QWidget(parent)
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("tbMesures"));
     m_toolBar->setAccessibleName(MesuresTexts::Mesures);
+    m_toolBar->setMovable(false);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // No separators: the window moves the display and building buttons to its ribbon, and a
+    // separator left between nothing would show as a stray mark.
     m_toolBar->addActions({actGrilleExpandAll, actGrilleCollapseAll, actGrilleFilterActive, actGrilleShowModeResume});
-    m_toolBar->addSeparator();
     for (QAction* action : actGrilleAfficheBatiment)
         m_toolBar->addAction(action);
-    m_toolBar->addSeparator();
     m_toolBar->addAction(actExporterCsv);
 
     m_seuilBar = new TSeuilBar(this);
@@ -469,7 +495,8 @@ bool TMesuresPage::ExportCsvTo(const QString& path)
         written = file.write("\xEF\xBB\xBF") == 3;
         const QByteArray bytes = csv.toUtf8();
         written = written && file.write(bytes) == bytes.size();
-        written = written && file.commit();
+        // A failed flush of the buffered bytes must stop the commit, which would not see it.
+        written = written && file.flush() && file.commit();
     }
     if (!written) {
         const QString reason = file.errorString();
@@ -504,28 +531,53 @@ void TMesuresPage::applyLayout()
     const std::bitset<MesureColonneCount> visibles =
         ColonnesVisibles(m_project, m_model->Rows(), TOVMesureGrilleModes{m_modeAnalyse, m_modeResume});
     // Most changes leave the columns as they were: the header is then left alone.
-    if (m_layoutApplied && visibles == m_colonnesAppliquees && m_modeAnalyse == m_analyseAppliquee)
-        return;
-    m_layoutApplied = true;
-    m_colonnesAppliquees = visibles;
-    m_analyseAppliquee = m_modeAnalyse;
-    QHeaderView* header = grdMesure->header();
-    for (int c = 0; c < MesureColonneCount; ++c) {
-        grdMesure->setColumnHidden(c, !visibles.test(static_cast<std::size_t>(c)));
-        // Columns fill the width except in the analysis layout, where they fit their content.
-        if (m_modeAnalyse)
-            header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-        else if (c == static_cast<int>(Col::Nom))
-            header->setSectionResizeMode(c, QHeaderView::Stretch);
-        else {
-            // A column is never narrower than its caption; only the header is measured, not the rows.
-            header->setSectionResizeMode(c, QHeaderView::Interactive);
-            grdMesure->setColumnWidth(c, std::max(header->defaultSectionSize(), header->sectionSizeHint(c)));
+    if (!m_layoutApplied || visibles != m_colonnesAppliquees || m_modeAnalyse != m_analyseAppliquee) {
+        m_layoutApplied = true;
+        m_colonnesAppliquees = visibles;
+        m_analyseAppliquee = m_modeAnalyse;
+        QHeaderView* header = grdMesure->header();
+        for (int c = 0; c < MesureColonneCount; ++c) {
+            grdMesure->setColumnHidden(c, !visibles.test(static_cast<std::size_t>(c)));
+            // Columns fill the width except in the analysis layout, where they fit their content:
+            // the name takes what the other columns leave.
+            if (m_modeAnalyse)
+                header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+            else if (c == static_cast<int>(Col::Nom))
+                header->setSectionResizeMode(c, QHeaderView::Stretch);
+            else
+                header->setSectionResizeMode(c, QHeaderView::Interactive);
         }
+        // The first column also holds the tree's indentation of the building and category levels.
+        if (!m_modeAnalyse)
+            grdMesure->setColumnWidth(static_cast<int>(Col::NumSeqMesure), grdMesure->indentation() * 3 + 30);
     }
-    // The first column also holds the tree's indentation of the building and category levels.
     if (!m_modeAnalyse)
-        grdMesure->setColumnWidth(static_cast<int>(Col::NumSeqMesure), grdMesure->indentation() * 3 + 30);
+        fitColumnWidths(visibles);
+}
+
+void TMesuresPage::fitColumnWidths(const std::bitset<MesureColonneCount>& visibles)
+{
+    // Each column other than the name is as wide as its caption and its longest text, up to a limit
+    // past which the text is cut (its tooltip then shows it whole). The longest text is taken by
+    // its number of characters, so that one text per column is measured, not one per row.
+    QHeaderView* header = grdMesure->header();
+    const QFontMetrics metrics = grdMesure->fontMetrics();
+    const int margins = 2 * (grdMesure->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdMesure) + 1) + 8;
+    const std::vector<TOVMesureGrilleRow>& rows = m_model->Rows();
+    for (int c = 0; c < MesureColonneCount; ++c) {
+        const auto col = static_cast<Col>(c);
+        if (!visibles.test(static_cast<std::size_t>(c)) || col == Col::Nom || col == Col::NumSeqMesure)
+            continue;
+        const QString* longest = nullptr;
+        for (const TOVMesureGrilleRow& row : rows)
+            if (!longest || row.Cell(col).size() > longest->size())
+                longest = &row.Cell(col);
+        int width = std::max(header->defaultSectionSize(), header->sectionSizeHint(c));
+        if (longest)
+            width = std::max(width, std::min(MaxColumnWidth, metrics.horizontalAdvance(*longest) + margins));
+        if (grdMesure->columnWidth(c) != width)
+            grdMesure->setColumnWidth(c, width);
+    }
 }
 
 void TMesuresPage::applyBuildingFilter()

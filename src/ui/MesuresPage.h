@@ -95,6 +95,8 @@ public:
     std::vector<TOVMesureColonne> ColumnsShown() const;
     bool HasRows() const;
     QString NavigatorText() const;
+    // The programme's threshold bar above the grid (the step-3 summary refreshes it too).
+    TSeuilBar* SeuilBar() const { return m_seuilBar; }
 
     // The grid's display actions ("Tout développer", "Tout réduire", "Recherche", "Mode résumé")
     // and the six building buttons, for the window's ribbon.
@@ -112,6 +114,7 @@ signals:
 
 private:
     void applyLayout();
+    void fitColumnWidths(const std::bitset<MesureColonneCount>& visibles);
     void applyBuildingFilter();
     void refreshSeuil();
     void updateState();

@@ -130,11 +130,11 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     };
     QGroupBox* montant =
         summaryGroup(T::GroupeMontant, QStringLiteral("lcgAppui"), lblAppuiTotal, lblAppuiIndisponible, btnInfoAppui);
-    QGroupBox* economies = summaryGroup(T::GroupeEconomies, QStringLiteral("lcgEconomies"), lblEconomiesTotal,
+    m_groupeEconomies = summaryGroup(T::GroupeEconomies, QStringLiteral("lcgEconomies"), lblEconomiesTotal,
                                         lblEconomiesIndisponible, btnInfoEconomies);
     auto* summary = new QHBoxLayout;
     summary->addWidget(montant, 1);
-    summary->addWidget(economies, 1);
+    summary->addWidget(m_groupeEconomies, 1);
 
     // The declaration box: kept checked by the page, in a group the user does not see.
     lcgDeclaration = new QWidget(this);
@@ -150,10 +150,6 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     declaration->addWidget(chkConfirmedByUser, 1);
     lcgDeclaration->setVisible(false);
     connect(chkConfirmedByUser, &QCheckBox::toggled, this, &TSommairePage::confirmationChanged);
-
-    // The threshold bar, refreshed with the summary; the step-2 page shows its own.
-    m_thresholdBar = new TSeuilBar(this);
-    m_thresholdBar->setVisible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tvSommaireAppui);
@@ -190,7 +186,8 @@ void TSommairePage::clearViews()
     for (QWidget* w : std::initializer_list<QWidget*>{lblAppuiIndisponible, lblEconomiesIndisponible, btnInfoAppui,
                                                       btnInfoEconomies, imgNonValide, imgNonConfirme})
         w->setVisible(true);
-    m_thresholdBar->Refresh(nullptr);
+    if (m_seuilBar)
+        m_seuilBar->Refresh(nullptr);
 }
 
 void TSommairePage::DisplayProject(TOVKORProject* project)
@@ -228,6 +225,13 @@ void TSommairePage::DisplayProject(TOVKORProject* project)
     emit bonusActionsChanged();
 }
 
+void TSommairePage::SetSeuilBar(TSeuilBar* bar)
+{
+    m_seuilBar = bar;
+    if (m_seuilBar)
+        m_seuilBar->Refresh(m_project);
+}
+
 void TSommairePage::SetSommaireProgrammeColumns(bool modeAnalyse)
 {
     if (!m_project)
@@ -235,6 +239,8 @@ void TSommairePage::SetSommaireProgrammeColumns(bool modeAnalyse)
     const TKORSommaireColumns columns = ::SetSommaireProgrammeColumns(m_project->OVProg(), modeAnalyse);
     for (const TKORSommaireColumnInfo& info : SommaireColumns())
         tvSommaireAppui->setColumnHidden(static_cast<int>(info.Column), !columns.IsVisible(info.Column));
+    // Only programme 3 counts admissible savings in its request.
+    m_groupeEconomies->setVisible(m_project->OVProg() == ProgrammeOE_SurM);
 }
 
 void TSommairePage::FillSommaireGrid()
@@ -282,11 +288,13 @@ void TSommairePage::RunValidation(bool keepAllNodes, bool expandAll)
         return;
     }
     m_treeModel->EndRebuild(m_tree.get());
-    // Expand what the run expanded.
+    // Every group with something failing beneath it opens, so that what must be corrected shows at
+    // once; with Ctrl held the run expanded every node.
     const auto expand = [this](auto& self, const QModelIndex& parent) -> void {
         for (int row = 0; row < m_treeModel->rowCount(parent); ++row) {
             const QModelIndex index = m_treeModel->index(row, 0, parent);
-            if (TKORValidationTreeModel::NodeOf(index)->Expanded)
+            const TOVKORValidationTreeNode* node = TKORValidationTreeModel::NodeOf(index);
+            if (node->Expanded || (node->Data() && node->Data()->StateLevel() != TOVKORValidationStateLevel::Ok))
                 tvValidation->expand(index);
             self(self, index);
         }
@@ -315,7 +323,8 @@ void TSommairePage::RefreshSommaire()
     lblAppuiTotal->setText(totaux.AppuiTotal);
     lblEconomiesTotal->setText(totaux.EconomiesTotal);
 
-    m_thresholdBar->Refresh(m_project);
+    if (m_seuilBar)
+        m_seuilBar->Refresh(m_project);
 
     imgValide->setVisible(totaux.Valide);
     imgNonValide->setVisible(!totaux.Valide);
