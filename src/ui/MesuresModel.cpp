@@ -259,7 +259,11 @@ Qt::ItemFlags TMesuresModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    // Read-only: rows are selected, never edited.
+    // Read-only: rows are selected, never edited. A measure row is a leaf: saying so spares the
+    // view's "expand all" a lookup and a stored expansion per measure.
+    const Node* node = nodeOf(index);
+    if (node && node->kind == Kind::Mesure)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
@@ -308,6 +312,10 @@ void TMesuresProxy::SetRecherche(const QString& text, bool analyse)
 
 bool TMesuresProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
+    // Nothing filtered (every building checked, no search): every row stays, and a group row needs
+    // no look at its measures.
+    if (m_recherche.isEmpty() && std::all_of(m_coches.begin(), m_coches.end(), [](bool coche) { return coche; }))
+        return true;
     const auto* model = static_cast<const TMesuresModel*>(sourceModel());
     const QModelIndex index = model->index(sourceRow, 0, sourceParent);
     const TOVMesureGrilleRow* row = model->RowAt(index);
@@ -353,5 +361,10 @@ bool TMesuresProxy::lessThan(const QModelIndex& left, const QModelIndex& right) 
         }
         return *ka < *kb;
     }
-    return a->Cell(col).compare(b->Cell(col), Qt::CaseInsensitive) < 0;
+    const QString& ta = a->Cell(col);
+    const QString& tb = b->Cell(col);
+    // Measures of one catalogue measure share their name's text: no need to compare it.
+    if (ta.isSharedWith(tb))
+        return false;
+    return ta.compare(tb, Qt::CaseInsensitive) < 0;
 }

@@ -453,24 +453,23 @@ bool TMesuresPage::HasRows() const
 
 QString TMesuresPage::NavigatorText() const
 {
-    // Measure rows are the leaves of the tree (a group row shows only with measures under it).
+    // Measure rows are the leaves of the tree (a group row shows only with measures under it), and
+    // the children of a row are all groups or all measures: the measures are counted group by
+    // group, without visiting each of them.
     int count = 0;
     int position = 0;
     const QModelIndex current = grdMesure->currentIndex();
     const QModelIndex focused = current.isValid() && isMesure(current) ? current.siblingAtColumn(0) : QModelIndex();
     std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
         const int rows = m_proxy->rowCount(parent);
-        for (int r = 0; r < rows; ++r) {
-            const QModelIndex index = m_proxy->index(r, 0, parent);
-            // hasChildren, unlike rowCount, does not make the proxy map a measure row's children.
-            if (m_proxy->hasChildren(index)) {
-                walk(index);
-            } else {
-                ++count;
-                if (index == focused)
-                    position = count;
-            }
+        if (rows > 0 && isMesure(m_proxy->index(0, 0, parent))) {
+            if (focused.isValid() && focused.parent() == parent)
+                position = count + focused.row() + 1;
+            count += rows;
+            return;
         }
+        for (int r = 0; r < rows; ++r)
+            walk(m_proxy->index(r, 0, parent));
     };
     walk(QModelIndex());
     return MesuresTexts::Navigateur.arg(position).arg(count);
