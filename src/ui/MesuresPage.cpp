@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QHelpEvent>
 #include <QToolBar>
@@ -35,7 +36,7 @@ using Col = TOVMesureColonne;
 
 constexpr int PreviewIndent = 40;
 // Widest a column other than the name grows to fit its texts, in pixels.
-constexpr int MaxColumnWidth = 320;
+constexpr int MaxColumnWidth = 280;
 
 bool isMesure(const QModelIndex& index)
 {
@@ -47,16 +48,22 @@ int previewHeight(const QFontMetrics& metrics, int lines)
     return lines > 0 ? lines * metrics.lineSpacing() + 4 : 0;
 }
 
-// Rows of summary mode are taller by the height of their preview. A text cut by its column shows
-// whole as a tooltip.
+// A measure row is as tall as its texts wrapped in their columns; rows of summary mode are taller
+// by the height of their preview. A text still cut by its column shows whole as a tooltip.
 class MesureDelegate : public QStyledItemDelegate
 {
 public:
-    MesureDelegate(const bool& resume, QObject* parent) : QStyledItemDelegate(parent), m_resume(resume) {}
+    MesureDelegate(const bool& resume, QTreeView* view) : QStyledItemDelegate(view), m_resume(resume), m_view(view) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // Group rows span the grid on one line.
+        if (!isMesure(index))
+            return QStyledItemDelegate::sizeHint(option, index);
+        // The style wraps the text at the width of the option's rectangle: the column's.
+        QStyleOptionViewItem cell = option;
+        cell.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
+        QSize size = QStyledItemDelegate::sizeHint(cell, index);
         if (m_resume && isMesure(index))
             size.setHeight(size.height() +
                            previewHeight(option.fontMetrics, index.data(TMesuresModel::PreviewLinesRole).toInt()));
@@ -84,6 +91,7 @@ public:
 
 private:
     const bool& m_resume;
+    QTreeView* m_view;
 };
 
 // The grid's tree: paints the preview of summary mode under each measure row, across the row,
@@ -224,6 +232,17 @@ TMesuresPage::TMesuresPage(QWidget* parent) : QWidget(parent)
     header->setStretchLastSection(false);
     header->setSortIndicator(m_sortColumn, m_sortOrder);
     connect(header, &QHeaderView::sectionClicked, this, &TMesuresPage::sortBy);
+    // Row heights follow the width of the columns their texts wrap in: lay the rows out again once
+    // the columns have settled.
+    connect(header, &QHeaderView::sectionResized, this, [this] {
+        if (m_relayoutPending)
+            return;
+        m_relayoutPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_relayoutPending = false;
+            grdMesure->doItemsLayout();
+        });
+    });
     connect(grdMesure, &QWidget::customContextMenuRequested, this, &TMesuresPage::showContextMenu);
     connect(grdMesure, &QAbstractItemView::doubleClicked, this, &TMesuresPage::onDoubleClicked);
     connect(grdMesure->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateState(); });

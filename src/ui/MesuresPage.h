@@ -132,6 +132,8 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     // The column layout last applied to the view.
     bool m_layoutApplied = false;
+    // A layout of the rows is queued (their heights follow the columns' widths).
+    bool m_relayoutPending = false;
     bool m_analyseAppliquee = false;
     std::bitset<MesureColonneCount> m_colonnesAppliquees;
 

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -31,6 +32,9 @@
 namespace T = Step3Texts;
 
 namespace {
+
+// Tallest the summary grid grows before it scrolls, in pixels.
+constexpr int MaxGridHeight = 180;
 
 // Colours of the threshold label: the page's large caption style, or red when not admissible.
 const QString StyleAdmissible = QStringLiteral("color: #1f3b63; font-size: 12pt; font-weight: bold;");
@@ -71,7 +75,7 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     QFont headerFont = tvSommaireAppui->header()->font();
     headerFont.setBold(true);
     tvSommaireAppui->header()->setFont(headerFont);
-    tvSommaireAppui->setMaximumHeight(180);
+    tvSommaireAppui->setFixedHeight(MaxGridHeight);
     connect(tvSommaireAppui->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TSommairePage::bonusActionsChanged);
 
@@ -87,6 +91,18 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
             ActivateNode(*node);
     });
     tvValidation->installEventFilter(this);
+    // A valid project leaves the tree empty: the tree says so, with the validity picture, rather
+    // than showing a blank area.
+    pnlValidationVide = new QWidget(tvValidation->viewport());
+    pnlValidationVide->setObjectName(QStringLiteral("pnlValidationVide"));
+    auto* videLayout = new QHBoxLayout(pnlValidationVide);
+    videLayout->addStretch();
+    videLayout->addWidget(pictureLabel(pnlValidationVide, QStringLiteral("imgValidationVide"), m_treeModel->Picture(0),
+                                       T::ProjetValide));
+    videLayout->addWidget(new QLabel(T::ProjetValide, pnlValidationVide));
+    videLayout->addStretch();
+    auto* viewportLayout = new QVBoxLayout(tvValidation->viewport());
+    viewportLayout->addWidget(pnlValidationVide, 0, Qt::AlignCenter);
 
     imgValide = pictureLabel(this, QStringLiteral("imgValide"), m_treeModel->Picture(0), T::ProjetValide);
     imgNonValide = pictureLabel(this, QStringLiteral("imgNonValide"), m_treeModel->Picture(3), T::ProjetNonValide);
@@ -181,7 +197,8 @@ void TSommairePage::clearViews()
     m_tree->Clear();
     m_treeModel->EndRebuild(nullptr);
     m_sommaireModel->Clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{lblAppuiTotal, lblEconomiesTotal, imgValide, imgConfirme})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblAppuiTotal, lblEconomiesTotal, imgValide, imgConfirme, pnlValidationVide})
         w->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{lblAppuiIndisponible, lblEconomiesIndisponible, btnInfoAppui,
                                                       btnInfoEconomies, imgNonValide, imgNonConfirme})
@@ -254,6 +271,7 @@ void TSommairePage::FillSommaireGrid()
         columns.SetVisible(info.Column, !tvSommaireAppui->isColumnHidden(static_cast<int>(info.Column)));
     TOVKORSite* selected = SelectedSite();
     m_sommaireModel->Fill(*m_project, columns);
+    fitGridHeight();
     // Keep the building selected across the refill.
     for (int row = 0; row < m_sommaireModel->rowCount(); ++row)
         if (m_sommaireModel->Rows().at(static_cast<std::size_t>(row)).Site == selected || (!selected && row == 0)) {
@@ -263,6 +281,18 @@ void TSommairePage::FillSommaireGrid()
             break;
         }
     emit bonusActionsChanged();
+}
+
+void TSommairePage::fitGridHeight()
+{
+    // As tall as its rows, up to a limit past which it scrolls: the validation tree beneath gets
+    // the rest of the page rather than an empty grid area.
+    const int rows = std::max(1, m_sommaireModel->rowCount());
+    const int rowHeight = std::max(tvSommaireAppui->sizeHintForRow(0), tvSommaireAppui->fontMetrics().height() + 4);
+    const int height = tvSommaireAppui->header()->sizeHint().height() + rows * rowHeight +
+                       2 * tvSommaireAppui->frameWidth() +
+                       (tvSommaireAppui->horizontalScrollBar()->isVisible() ? tvSommaireAppui->horizontalScrollBar()->height() : 0);
+    tvSommaireAppui->setFixedHeight(std::min(height, MaxGridHeight));
 }
 
 void TSommairePage::RunValidation()
@@ -327,6 +357,7 @@ void TSommairePage::RefreshSommaire()
         m_seuilBar->Refresh(m_project);
 
     imgValide->setVisible(totaux.Valide);
+    pnlValidationVide->setVisible(totaux.Valide && m_treeModel->rowCount() == 0);
     imgNonValide->setVisible(!totaux.Valide);
     imgConfirme->setVisible(chkConfirmedByUser->isChecked());
     imgNonConfirme->setVisible(!chkConfirmedByUser->isChecked());

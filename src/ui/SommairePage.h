@@ -97,6 +97,7 @@ private:
     void afterBonusChange();
     void confirmationChanged(bool checked);
     void clearViews();
+    void fitGridHeight();
 
     TOVKORProject* m_project = nullptr;
     std::unique_ptr<TOVKORValidationTree> m_tree;
@@ -105,6 +106,7 @@ private:
     QTreeView* tvSommaireAppui = nullptr;
     QTreeView* tvValidation = nullptr;
     QLabel* imgValide = nullptr;
+    QWidget* pnlValidationVide = nullptr;
     QLabel* imgNonValide = nullptr;
     QLabel* lblAppuiTotal = nullptr;
     QLabel* lblEconomiesTotal = nullptr;

@@ -206,7 +206,7 @@ TEST(MesuresPage, LongTextsGetReadableColumnsAndTheirWholeTextAsTooltip)
     ASSERT_FALSE(view->isColumnHidden(regulationColumn));
     // A control mode reads whole; a very long choice gets a wide column, not the whole grid.
     EXPECT_GT(view->columnWidth(regulationColumn), metrics.horizontalAdvance(regulation));
-    EXPECT_GE(view->columnWidth(puissanceColumn), 300);
+    EXPECT_GE(view->columnWidth(puissanceColumn), 250);
     EXPECT_LT(view->columnWidth(puissanceColumn), metrics.horizontalAdvance(moteur));
     // The name takes what is left, never less than 150 pixels.
     EXPECT_GE(view->columnWidth(nomColumn), 150);
@@ -226,6 +226,9 @@ TEST(MesuresPage, LongTextsGetReadableColumnsAndTheirWholeTextAsTooltip)
     EXPECT_EQ(moteurRow.data(Qt::ToolTipRole).toString(), moteur);
     EXPECT_FALSE(moteurRow.siblingAtColumn(regulationColumn).data(Qt::ToolTipRole).isValid()) << "---";
     EXPECT_EQ(delRow.siblingAtColumn(regulationColumn).data(Qt::ToolTipRole).toString(), regulation);
+    // The row of the long choice grows to show it on several lines; the other keeps one line.
+    QTRY_VERIFY(view->visualRect(moteurRow).height() >= 2 * metrics.lineSpacing());
+    EXPECT_LT(view->visualRect(delRow).height(), 2 * metrics.lineSpacing());
     page.DisplayProject(nullptr);
 }
 

@@ -312,6 +312,7 @@ TEST(SommairePage, SummaryIsUnavailableUntilAdmissibleValidAndConfirmed)
     shown.page.RunValidation(false, false);
     EXPECT_FALSE(disponible());
     EXPECT_EQ(position(), 80);
+    EXPECT_FALSE(shown.visible("pnlValidationVide"));
 
     fx.directe(*project, project->Site(0), 12000);
     project->SetNoDossier(QStringLiteral("ABC1-2345")); // 9 characters: not valid
@@ -326,6 +327,8 @@ TEST(SommairePage, SummaryIsUnavailableUntilAdmissibleValidAndConfirmed)
     EXPECT_EQ(shown.text("lcgEconomiesTotal"), nb("20 000") + QStringLiteral(" kWh"));
     EXPECT_EQ(position(), 100);
     EXPECT_EQ(shown.tree()->model()->rowCount(), 0);
+    // The empty tree says the project is valid.
+    EXPECT_TRUE(shown.visible("pnlValidationVide"));
 
     // Without the declaration the amounts are withdrawn.
     auto* declaration = shown.page.findChild<QCheckBox*>(QStringLiteral("chkConfirmedByUser"));
