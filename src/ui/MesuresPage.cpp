@@ -57,12 +57,15 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        // Group rows span the grid on one line.
-        if (!isMesure(index))
-            return QStyledItemDelegate::sizeHint(option, index);
-        // The style wraps the text at the width of the option's rectangle: the column's.
+        // The style wraps the text at the width of the option's rectangle: the column's, except
+        // for a column sized to its content (which asks for the text's width on one line) and on
+        // group rows, which span the grid on one line.
         QStyleOptionViewItem cell = option;
-        cell.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
+        if (isMesure(index) &&
+            m_view->header()->sectionResizeMode(index.column()) != QHeaderView::ResizeToContents)
+            cell.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
+        else
+            cell.rect = QRect();
         QSize size = QStyledItemDelegate::sizeHint(cell, index);
         if (m_resume && isMesure(index))
             size.setHeight(size.height() +
