@@ -142,10 +142,10 @@ int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdf
         writer.setResolution(PdfResolution);
         writer.setTitle(options.Title);
         writer.setCreator(QStringLiteral("KOR"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                         QMarginsF(options.MarginMm, options.MarginMm, options.MarginMm,
-                                                   options.MarginMm),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                        QMarginsF(options.MarginMm, options.MarginMm, options.MarginMm, options.MarginMm),
+                        QPageLayout::Millimeter));
         pageCount = LayoutReportOnDevice(html, writer, options.LayoutWidthPx);
     }
     // The last buffered bytes reach the disk here; a failure of this flush is checked before the

@@ -209,7 +209,8 @@ QVariant TMesuresModel::data(const QModelIndex& index, int role) const
     if (role == KindRole)
         return QVariant::fromValue(static_cast<int>(node->kind));
     if (node->kind != Kind::Mesure) {
-        if (index.column() == 0 && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole))
+        if (index.column() == 0 &&
+            (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole))
             return node->text;
         return QVariant();
     }
@@ -225,8 +226,7 @@ QVariant TMesuresModel::data(const QModelIndex& index, int role) const
         return text == TOVMesureGrille::SansValeur() ? QVariant() : QVariant(text);
     }
     case Qt::TextAlignmentRole:
-        if (col == Col::NumSeqMesure || col == Col::NumBatiment ||
-            row.Affiche(col) == TOVMesureGrille::SansValeur())
+        if (col == Col::NumSeqMesure || col == Col::NumBatiment || row.Affiche(col) == TOVMesureGrille::SansValeur())
             return QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop));
         if (TOVMesureGrille::Numerique(col) && row.Key(col))
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop));

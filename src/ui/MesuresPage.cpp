@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,9 +24,8 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
-#include <QToolTip>
-#include <QHelpEvent>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <functional>
@@ -61,8 +61,7 @@ public:
         // for a column sized to its content (which asks for the text's width on one line) and on
         // group rows, which span the grid on one line.
         QStyleOptionViewItem cell = option;
-        if (isMesure(index) &&
-            m_view->header()->sectionResizeMode(index.column()) != QHeaderView::ResizeToContents)
+        if (isMesure(index) && m_view->header()->sectionResizeMode(index.column()) != QHeaderView::ResizeToContents)
             cell.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
         else
             cell.rect = QRect();

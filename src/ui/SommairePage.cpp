@@ -21,9 +21,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
@@ -97,8 +97,8 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     pnlValidationVide->setObjectName(QStringLiteral("pnlValidationVide"));
     auto* videLayout = new QHBoxLayout(pnlValidationVide);
     videLayout->addStretch();
-    videLayout->addWidget(pictureLabel(pnlValidationVide, QStringLiteral("imgValidationVide"), m_treeModel->Picture(0),
-                                       T::ProjetValide));
+    videLayout->addWidget(
+        pictureLabel(pnlValidationVide, QStringLiteral("imgValidationVide"), m_treeModel->Picture(0), T::ProjetValide));
     videLayout->addWidget(new QLabel(T::ProjetValide, pnlValidationVide));
     videLayout->addStretch();
     auto* viewportLayout = new QVBoxLayout(tvValidation->viewport());
@@ -147,7 +147,7 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     QGroupBox* montant =
         summaryGroup(T::GroupeMontant, QStringLiteral("lcgAppui"), lblAppuiTotal, lblAppuiIndisponible, btnInfoAppui);
     m_groupeEconomies = summaryGroup(T::GroupeEconomies, QStringLiteral("lcgEconomies"), lblEconomiesTotal,
-                                        lblEconomiesIndisponible, btnInfoEconomies);
+                                     lblEconomiesIndisponible, btnInfoEconomies);
     auto* summary = new QHBoxLayout;
     summary->addWidget(montant, 1);
     summary->addWidget(m_groupeEconomies, 1);
@@ -289,9 +289,9 @@ void TSommairePage::fitGridHeight()
     // the rest of the page rather than an empty grid area.
     const int rows = std::max(1, m_sommaireModel->rowCount());
     const int rowHeight = std::max(tvSommaireAppui->sizeHintForRow(0), tvSommaireAppui->fontMetrics().height() + 4);
-    const int height = tvSommaireAppui->header()->sizeHint().height() + rows * rowHeight +
-                       2 * tvSommaireAppui->frameWidth() +
-                       (tvSommaireAppui->horizontalScrollBar()->isVisible() ? tvSommaireAppui->horizontalScrollBar()->height() : 0);
+    const int height =
+        tvSommaireAppui->header()->sizeHint().height() + rows * rowHeight + 2 * tvSommaireAppui->frameWidth() +
+        (tvSommaireAppui->horizontalScrollBar()->isVisible() ? tvSommaireAppui->horizontalScrollBar()->height() : 0);
     tvSommaireAppui->setFixedHeight(std::min(height, MaxGridHeight));
 }
 

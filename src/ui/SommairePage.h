@@ -5,9 +5,10 @@
 // picture, and the summary of the request (total support and admissible savings, or "Indisponible"
 // until the project is admissible, valid and confirmed). Its summary refresh also drives the
 // threshold bar of the step-2 page, which the main window hands it (SetSeuilBar). It holds the
-// hidden declaration box and the rules of the bonus actions of the ribbon. The page borrows the project: DisplayProject(nullptr) must be called
-// before the project is freed. Every value it shows comes from the model (row builder, validation
-// run, bonus totals); the page only displays and collects.
+// hidden declaration box and the rules of the bonus actions of the ribbon. The page borrows the
+// project: DisplayProject(nullptr) must be called before the project is freed. Every value it shows
+// comes from the model (row builder, validation run, bonus totals); the page only displays and
+// collects.
 #include <QPointer>
 #include <QWidget>
 #include <memory>

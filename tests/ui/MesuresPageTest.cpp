@@ -9,6 +9,7 @@
 #include "ui/MesuresModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
@@ -17,7 +18,6 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -191,7 +191,8 @@ TEST(MesuresPage, LongTextsGetReadableColumnsAndTheirWholeTextAsTooltip)
         m.SetSaisiValeur(1200);
         m.SetModeControl(minuterie(env));
     });
-    ajouterMesure(env, b, MMoteur, [&](TOVKORMesureImplantee& m) { m.SetSaisiChoix(choix(env, MMoteur, ChoixMoteur)); });
+    ajouterMesure(env, b, MMoteur,
+                  [&](TOVKORMesureImplantee& m) { m.SetSaisiChoix(choix(env, MMoteur, ChoixMoteur)); });
 
     TMesuresPage page;
     page.resize(1200, 600);
@@ -328,8 +329,8 @@ TEST(MesuresPage, SummaryModeShowsThePreviewUnderTheRow)
         const double quantite = left(QStringLiteral("12"));
         EXPECT_DOUBLE_EQ(left(QStringLiteral("Minuterie")), quantite);
         const double captions = left(QStringLiteral("Source d’énergie tout à l’électricité"));
-        EXPECT_LT(quantite - captions, view->fontMetrics().horizontalAdvance(
-                                           QStringLiteral("Source d’énergie tout à l’électricité")) + 30);
+        EXPECT_LT(quantite - captions,
+                  view->fontMetrics().horizontalAdvance(QStringLiteral("Source d’énergie tout à l’électricité")) + 30);
     }
     EXPECT_EQ(m.HoraireJust(), QStringLiteral("ligne 1\nligne 2"));
 

@@ -2,9 +2,10 @@
 // context menu, the save of the HTML source (new file, extension added, replacement asked, a failed
 // write that keeps the previous file, nothing to save), the PDF export (written whole, or not at all
 // when the disk refuses it midway) and printing through the report layout.
+#include "ui/ReportViewer.h"
+
 #include "UiTestSupport.h"
 #include "catalogue/AppKOR.h"
-#include "ui/ReportViewer.h"
 #include "ui/Step3Texts.h"
 
 #include <QAction>
@@ -13,10 +14,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -189,8 +190,8 @@ TEST(ReportViewer, AWriteCutShortByAFullDiskKeepsThePreviousFile)
         const char* file;
         void (TfrmHTMLReportView::*action)();
     };
-    for (const Cas& cas :
-         {Cas{"ancien.html", &TfrmHTMLReportView::mi_SaveClick}, Cas{"ancien.pdf", &TfrmHTMLReportView::ExportPdfClick}}) {
+    for (const Cas& cas : {Cas{"ancien.html", &TfrmHTMLReportView::mi_SaveClick},
+                           Cas{"ancien.pdf", &TfrmHTMLReportView::ExportPdfClick}}) {
         SCOPED_TRACE(cas.file);
         Viewer v;
         const QString path = v.file(cas.file);
@@ -226,7 +227,8 @@ TEST(ReportViewer, NothingToSaveOrPrintIsSaidBeforeAnyDialog)
     viewer.mi_SaveClick();
     viewer.Btn_PrintClick();
     EXPECT_TRUE(dialogs->Asked.isEmpty());
-    EXPECT_EQ(install.Dialogs->Texts(), (QStringList{QStringLiteral("aucun document"), QStringLiteral("aucun document")}));
+    EXPECT_EQ(install.Dialogs->Texts(),
+              (QStringList{QStringLiteral("aucun document"), QStringLiteral("aucun document")}));
 }
 
 TEST(ReportViewer, PrintsThroughThePrintDialogOnTheReportLayout)
