@@ -167,6 +167,11 @@ QString TexteAffiche(TOVMesureColonne colonne, const QString& cellule)
     return cellule;
 }
 
+const QString& SansValeur()
+{
+    return Tirets;
+}
+
 } // namespace TOVMesureGrille
 
 TOVMesureGrilleRow BuildMesureGrilleRow(const TOVKORMesureImplantee& mesure)

@@ -85,6 +85,8 @@ TOVMesureNombre NombreCsv(TOVMesureColonne colonne);
 // The text a cell shows: an empty "Portée" or "Appui total" shows "---"; any other cell shows its
 // text (every other detail cell starts at "---" in the row builder).
 QString TexteAffiche(TOVMesureColonne colonne, const QString& cellule);
+// The text of a cell without a value ("---").
+const QString& SansValeur();
 
 } // namespace TOVMesureGrille
 

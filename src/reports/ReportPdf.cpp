@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
@@ -129,16 +130,31 @@ int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdf
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw EKORError(QStringLiteral("Le rendu PDF demande une application graphique (QGuiApplication)."));
 
-    QPdfWriter writer(path);
-    writer.setResolution(PdfResolution);
-    writer.setTitle(options.Title);
-    writer.setCreator(QStringLiteral("KOR"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(options.MarginMm, options.MarginMm, options.MarginMm, options.MarginMm),
-                                     QPageLayout::Millimeter));
-    const int pageCount = LayoutReportOnDevice(html, writer, options.LayoutWidthPx);
-    if (pageCount == 0)
+    // The PDF goes to a temporary file that replaces `path` only once complete: a write that fails
+    // midway (a full disk) leaves the previous file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         throw EKORError(KORReportTexts::PdfNonEcrit.arg(path));
+    int pageCount = 0;
+    {
+        // The writer ends the PDF (its trailer) when it goes, before the file is committed.
+        QPdfWriter writer(&file);
+        writer.setResolution(PdfResolution);
+        writer.setTitle(options.Title);
+        writer.setCreator(QStringLiteral("KOR"));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                        QMarginsF(options.MarginMm, options.MarginMm, options.MarginMm, options.MarginMm),
+                        QPageLayout::Millimeter));
+        pageCount = LayoutReportOnDevice(html, writer, options.LayoutWidthPx);
+    }
+    // The last buffered bytes reach the disk here; a failure of this flush is checked before the
+    // commit, which would not see it.
+    if (pageCount == 0 || !file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
+        qCWarning(lcReports) << "PDF not written:" << path << file.errorString();
+        file.cancelWriting();
+        throw EKORError(KORReportTexts::PdfNonEcrit.arg(path));
+    }
     qCDebug(lcReports) << "PDF" << path << "pages" << pageCount;
     return pageCount;
 }

@@ -34,7 +34,8 @@ QString ReportHtmlForRendering(const QString& html);
 // refuses to be painted on or to start a new page. Needs a QGuiApplication.
 int LayoutReportOnDevice(const QString& html, QPagedPaintDevice& device, double layoutWidthPx = 700.0);
 
-// Renders `html` to the PDF file `path` and returns the number of pages written. A file that cannot
-// be written raises EKORError with "Impossible d’écrire le fichier PDF « … »." Needs a
+// Renders `html` to the PDF file `path` and returns the number of pages written. The file is
+// replaced only once the PDF is complete, so a failed write leaves a previous file intact. A file
+// that cannot be written raises EKORError with "Impossible d’écrire le fichier PDF « … »." Needs a
 // QGuiApplication.
 int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdfOptions& options = {});

@@ -539,6 +539,7 @@ void TfrmKORMain::createPages()
     auto* incentiveLayout = new QVBoxLayout(lcIncentive);
     incentiveLayout->setContentsMargins(0, 0, 0, 0);
     m_sommairePage = new TSommairePage;
+    m_sommairePage->SetSeuilBar(m_mesuresPage->SeuilBar());
     incentiveLayout->addWidget(m_sommairePage);
     connect(m_sommairePage, &TSommairePage::projectModified, this, [this] { Guarded([this] { MarkModified(); }); });
     connect(m_sommairePage, &TSommairePage::bonusActionsChanged, this, [this] { UpdateActions(); });

@@ -209,7 +209,8 @@ QVariant TMesuresModel::data(const QModelIndex& index, int role) const
     if (role == KindRole)
         return QVariant::fromValue(static_cast<int>(node->kind));
     if (node->kind != Kind::Mesure) {
-        if (index.column() == 0 && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
+        if (index.column() == 0 &&
+            (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole))
             return node->text;
         return QVariant();
     }
@@ -219,8 +220,13 @@ QVariant TMesuresModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return row.Affiche(col);
+    case Qt::ToolTipRole: {
+        // The whole text, for a cell too narrow to show it (the view decides); nothing for "---".
+        const QString text = row.Affiche(col);
+        return text == TOVMesureGrille::SansValeur() ? QVariant() : QVariant(text);
+    }
     case Qt::TextAlignmentRole:
-        if (col == Col::NumSeqMesure || col == Col::NumBatiment)
+        if (col == Col::NumSeqMesure || col == Col::NumBatiment || row.Affiche(col) == TOVMesureGrille::SansValeur())
             return QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop));
         if (TOVMesureGrille::Numerique(col) && row.Key(col))
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop));
@@ -253,7 +259,11 @@ Qt::ItemFlags TMesuresModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    // Read-only: rows are selected, never edited.
+    // Read-only: rows are selected, never edited. A measure row is a leaf: saying so spares the
+    // view's "expand all" a lookup and a stored expansion per measure.
+    const Node* node = nodeOf(index);
+    if (node && node->kind == Kind::Mesure)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
@@ -261,14 +271,17 @@ QString TMesuresModel::PreviewHtml(const QList<TOVInfoLigne>& lignes)
 {
     if (lignes.isEmpty())
         return QString();
+    // Captions in a column as wide as the longest of them, each value just after its caption, so
+    // that a caption and its value read together; a justification runs under both.
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
     for (qsizetype i = 0; i < std::min<qsizetype>(lignes.size(), MaxPreviewLines); ++i) {
         const TOVInfoLigne& ligne = lignes[i];
         if (ligne.Indentation == 0)
-            html += QStringLiteral("<tr><td>%1</td><td align=\"right\" style=\"padding-left: 24px\">%2</td></tr>")
+            html += QStringLiteral("<tr><td style=\"color: #505a66\">%1</td>"
+                                   "<td style=\"padding-left: 12px\">%2</td></tr>")
                         .arg(ligne.Caption.toHtmlEscaped(), ligne.Value.toHtmlEscaped());
         else
-            html += QStringLiteral("<tr><td colspan=\"2\" style=\"padding-left: 12px\">%1</td></tr>")
+            html += QStringLiteral("<tr><td colspan=\"2\" style=\"padding-left: 12px; color: #505a66\">%1</td></tr>")
                         .arg(ligne.Caption.toHtmlEscaped());
     }
     html += QStringLiteral("</table>");
@@ -299,6 +312,10 @@ void TMesuresProxy::SetRecherche(const QString& text, bool analyse)
 
 bool TMesuresProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
+    // Nothing filtered (every building checked, no search): every row stays, and a group row needs
+    // no look at its measures.
+    if (m_recherche.isEmpty() && std::all_of(m_coches.begin(), m_coches.end(), [](bool coche) { return coche; }))
+        return true;
     const auto* model = static_cast<const TMesuresModel*>(sourceModel());
     const QModelIndex index = model->index(sourceRow, 0, sourceParent);
     const TOVMesureGrilleRow* row = model->RowAt(index);
@@ -344,5 +361,10 @@ bool TMesuresProxy::lessThan(const QModelIndex& left, const QModelIndex& right) 
         }
         return *ka < *kb;
     }
-    return a->Cell(col).compare(b->Cell(col), Qt::CaseInsensitive) < 0;
+    const QString& ta = a->Cell(col);
+    const QString& tb = b->Cell(col);
+    // Measures of one catalogue measure share their name's text: no need to compare it.
+    if (ta.isSharedWith(tb))
+        return false;
+    return ta.compare(tb, Qt::CaseInsensitive) < 0;
 }

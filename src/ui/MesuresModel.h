@@ -58,8 +58,8 @@ public:
     // The number of buildings of the project (0 without one).
     int SiteCount() const;
 
-    // The preview lines as Qt rich text: caption and value on one line (the value at the right),
-    // a justification across the line; at most MaxPreviewLines lines.
+    // The preview lines as Qt rich text: the captions in one column, each value beside its
+    // caption, a justification across both; at most MaxPreviewLines lines.
     static QString PreviewHtml(const QList<TOVInfoLigne>& lignes);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;

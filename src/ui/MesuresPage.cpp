@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,9 @@
 #include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <functional>
@@ -32,6 +35,8 @@ namespace {
 using Col = TOVMesureColonne;
 
 constexpr int PreviewIndent = 40;
+// Widest a column other than the name grows to fit its texts, in pixels.
+constexpr int MaxColumnWidth = 280;
 
 bool isMesure(const QModelIndex& index)
 {
@@ -43,23 +48,52 @@ int previewHeight(const QFontMetrics& metrics, int lines)
     return lines > 0 ? lines * metrics.lineSpacing() + 4 : 0;
 }
 
-// Rows of summary mode are taller by the height of their preview.
+// A measure row is as tall as its texts wrapped in their columns; rows of summary mode are taller
+// by the height of their preview. A text still cut by its column shows whole as a tooltip.
 class MesureDelegate : public QStyledItemDelegate
 {
 public:
-    MesureDelegate(const bool& resume, QObject* parent) : QStyledItemDelegate(parent), m_resume(resume) {}
+    MesureDelegate(const bool& resume, QTreeView* view) : QStyledItemDelegate(view), m_resume(resume), m_view(view) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // The style wraps the text at the width of the option's rectangle: the column's, except
+        // for a column sized to its content (which asks for the text's width on one line) and on
+        // group rows, which span the grid on one line.
+        QStyleOptionViewItem cell = option;
+        if (isMesure(index) && m_view->header()->sectionResizeMode(index.column()) != QHeaderView::ResizeToContents)
+            cell.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
+        else
+            cell.rect = QRect();
+        QSize size = QStyledItemDelegate::sizeHint(cell, index);
         if (m_resume && isMesure(index))
             size.setHeight(size.height() +
                            previewHeight(option.fontMetrics, index.data(TMesuresModel::PreviewLinesRole).toInt()));
         return size;
     }
 
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle* style = view->style();
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view).width() -
+                         2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        if (tip.isEmpty() || item.fontMetrics.horizontalAdvance(item.text) <= room) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(event->globalPos(), tip, view, option.rect);
+        return true;
+    }
+
 private:
     const bool& m_resume;
+    QTreeView* m_view;
 };
 
 // The grid's tree: paints the preview of summary mode under each measure row, across the row,
@@ -143,11 +177,13 @@ TMesuresPage::TMesuresPage(QWidget* parent) : QWidget(parent)
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("tbMesures"));
     m_toolBar->setAccessibleName(MesuresTexts::Mesures);
+    m_toolBar->setMovable(false);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // No separators: the window moves the display and building buttons to its ribbon, and a
+    // separator left between nothing would show as a stray mark.
     m_toolBar->addActions({actGrilleExpandAll, actGrilleCollapseAll, actGrilleFilterActive, actGrilleShowModeResume});
-    m_toolBar->addSeparator();
     for (QAction* action : actGrilleAfficheBatiment)
         m_toolBar->addAction(action);
-    m_toolBar->addSeparator();
     m_toolBar->addAction(actExporterCsv);
 
     m_seuilBar = new TSeuilBar(this);
@@ -198,6 +234,17 @@ TMesuresPage::TMesuresPage(QWidget* parent) : QWidget(parent)
     header->setStretchLastSection(false);
     header->setSortIndicator(m_sortColumn, m_sortOrder);
     connect(header, &QHeaderView::sectionClicked, this, &TMesuresPage::sortBy);
+    // Row heights follow the width of the columns their texts wrap in: lay the rows out again once
+    // the columns have settled.
+    connect(header, &QHeaderView::sectionResized, this, [this] {
+        if (m_relayoutPending)
+            return;
+        m_relayoutPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_relayoutPending = false;
+            grdMesure->doItemsLayout();
+        });
+    });
     connect(grdMesure, &QWidget::customContextMenuRequested, this, &TMesuresPage::showContextMenu);
     connect(grdMesure, &QAbstractItemView::doubleClicked, this, &TMesuresPage::onDoubleClicked);
     connect(grdMesure->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateState(); });
@@ -427,24 +474,23 @@ bool TMesuresPage::HasRows() const
 
 QString TMesuresPage::NavigatorText() const
 {
-    // Measure rows are the leaves of the tree (a group row shows only with measures under it).
+    // Measure rows are the leaves of the tree (a group row shows only with measures under it), and
+    // the children of a row are all groups or all measures: the measures are counted group by
+    // group, without visiting each of them.
     int count = 0;
     int position = 0;
     const QModelIndex current = grdMesure->currentIndex();
     const QModelIndex focused = current.isValid() && isMesure(current) ? current.siblingAtColumn(0) : QModelIndex();
     std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
         const int rows = m_proxy->rowCount(parent);
-        for (int r = 0; r < rows; ++r) {
-            const QModelIndex index = m_proxy->index(r, 0, parent);
-            // hasChildren, unlike rowCount, does not make the proxy map a measure row's children.
-            if (m_proxy->hasChildren(index)) {
-                walk(index);
-            } else {
-                ++count;
-                if (index == focused)
-                    position = count;
-            }
+        if (rows > 0 && isMesure(m_proxy->index(0, 0, parent))) {
+            if (focused.isValid() && focused.parent() == parent)
+                position = count + focused.row() + 1;
+            count += rows;
+            return;
         }
+        for (int r = 0; r < rows; ++r)
+            walk(m_proxy->index(r, 0, parent));
     };
     walk(QModelIndex());
     return MesuresTexts::Navigateur.arg(position).arg(count);
@@ -469,7 +515,8 @@ bool TMesuresPage::ExportCsvTo(const QString& path)
         written = file.write("\xEF\xBB\xBF") == 3;
         const QByteArray bytes = csv.toUtf8();
         written = written && file.write(bytes) == bytes.size();
-        written = written && file.commit();
+        // A failed flush of the buffered bytes must stop the commit, which would not see it.
+        written = written && file.flush() && file.commit();
     }
     if (!written) {
         const QString reason = file.errorString();
@@ -504,28 +551,53 @@ void TMesuresPage::applyLayout()
     const std::bitset<MesureColonneCount> visibles =
         ColonnesVisibles(m_project, m_model->Rows(), TOVMesureGrilleModes{m_modeAnalyse, m_modeResume});
     // Most changes leave the columns as they were: the header is then left alone.
-    if (m_layoutApplied && visibles == m_colonnesAppliquees && m_modeAnalyse == m_analyseAppliquee)
-        return;
-    m_layoutApplied = true;
-    m_colonnesAppliquees = visibles;
-    m_analyseAppliquee = m_modeAnalyse;
-    QHeaderView* header = grdMesure->header();
-    for (int c = 0; c < MesureColonneCount; ++c) {
-        grdMesure->setColumnHidden(c, !visibles.test(static_cast<std::size_t>(c)));
-        // Columns fill the width except in the analysis layout, where they fit their content.
-        if (m_modeAnalyse)
-            header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-        else if (c == static_cast<int>(Col::Nom))
-            header->setSectionResizeMode(c, QHeaderView::Stretch);
-        else {
-            // A column is never narrower than its caption; only the header is measured, not the rows.
-            header->setSectionResizeMode(c, QHeaderView::Interactive);
-            grdMesure->setColumnWidth(c, std::max(header->defaultSectionSize(), header->sectionSizeHint(c)));
+    if (!m_layoutApplied || visibles != m_colonnesAppliquees || m_modeAnalyse != m_analyseAppliquee) {
+        m_layoutApplied = true;
+        m_colonnesAppliquees = visibles;
+        m_analyseAppliquee = m_modeAnalyse;
+        QHeaderView* header = grdMesure->header();
+        for (int c = 0; c < MesureColonneCount; ++c) {
+            grdMesure->setColumnHidden(c, !visibles.test(static_cast<std::size_t>(c)));
+            // Columns fill the width except in the analysis layout, where they fit their content:
+            // the name takes what the other columns leave.
+            if (m_modeAnalyse)
+                header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+            else if (c == static_cast<int>(Col::Nom))
+                header->setSectionResizeMode(c, QHeaderView::Stretch);
+            else
+                header->setSectionResizeMode(c, QHeaderView::Interactive);
         }
+        // The first column also holds the tree's indentation of the building and category levels.
+        if (!m_modeAnalyse)
+            grdMesure->setColumnWidth(static_cast<int>(Col::NumSeqMesure), grdMesure->indentation() * 3 + 30);
     }
-    // The first column also holds the tree's indentation of the building and category levels.
     if (!m_modeAnalyse)
-        grdMesure->setColumnWidth(static_cast<int>(Col::NumSeqMesure), grdMesure->indentation() * 3 + 30);
+        fitColumnWidths(visibles);
+}
+
+void TMesuresPage::fitColumnWidths(const std::bitset<MesureColonneCount>& visibles)
+{
+    // Each column other than the name is as wide as its caption and its longest text, up to a limit
+    // past which the text is cut (its tooltip then shows it whole). The longest text is taken by
+    // its number of characters, so that one text per column is measured, not one per row.
+    QHeaderView* header = grdMesure->header();
+    const QFontMetrics metrics = grdMesure->fontMetrics();
+    const int margins = 2 * (grdMesure->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdMesure) + 1) + 8;
+    const std::vector<TOVMesureGrilleRow>& rows = m_model->Rows();
+    for (int c = 0; c < MesureColonneCount; ++c) {
+        const auto col = static_cast<Col>(c);
+        if (!visibles.test(static_cast<std::size_t>(c)) || col == Col::Nom || col == Col::NumSeqMesure)
+            continue;
+        const QString* longest = nullptr;
+        for (const TOVMesureGrilleRow& row : rows)
+            if (!longest || row.Cell(col).size() > longest->size())
+                longest = &row.Cell(col);
+        int width = std::max(header->defaultSectionSize(), header->sectionSizeHint(c));
+        if (longest)
+            width = std::max(width, std::min(MaxColumnWidth, metrics.horizontalAdvance(*longest) + margins));
+        if (grdMesure->columnWidth(c) != width)
+            grdMesure->setColumnWidth(c, width);
+    }
 }
 
 void TMesuresPage::applyBuildingFilter()

@@ -95,6 +95,8 @@ public:
     std::vector<TOVMesureColonne> ColumnsShown() const;
     bool HasRows() const;
     QString NavigatorText() const;
+    // The programme's threshold bar above the grid (the step-3 summary refreshes it too).
+    TSeuilBar* SeuilBar() const { return m_seuilBar; }
 
     // The grid's display actions ("Tout développer", "Tout réduire", "Recherche", "Mode résumé")
     // and the six building buttons, for the window's ribbon.
@@ -112,6 +114,7 @@ signals:
 
 private:
     void applyLayout();
+    void fitColumnWidths(const std::bitset<MesureColonneCount>& visibles);
     void applyBuildingFilter();
     void refreshSeuil();
     void updateState();
@@ -129,6 +132,8 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     // The column layout last applied to the view.
     bool m_layoutApplied = false;
+    // A layout of the rows is queued (their heights follow the columns' widths).
+    bool m_relayoutPending = false;
     bool m_analyseAppliquee = false;
     std::bitset<MesureColonneCount> m_colonnesAppliquees;
 

@@ -126,7 +126,9 @@ bool TfrmHTMLReportView::SaveHtml(const QString& html, const QString& path)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = html.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
+    // The flush sends the buffered bytes to the disk; its failure is checked before the commit,
+    // which would not see it and replace the file with a cut one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

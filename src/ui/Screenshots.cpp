@@ -93,8 +93,8 @@ QStringList takeEtape3(TfrmKORMain& window, const QString& folder)
     TOVKORProject* project = window.Project();
     if (!page || !project)
         return files;
-    // The tree expanded, as with Ctrl held: every finding shows on the picture.
-    page->RunValidation(false, true);
+    // The tree as the user first sees it: the groups holding findings open.
+    page->RunValidation(false, false);
     files << save(window, folder, QStringLiteral("03-etape3-validation"));
     for (const TOVKORValidationTreeNode* node : page->Tree().FlatNodes())
         if (node->Data() && node->Data()->xPrevalItem) {

@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
@@ -31,6 +32,9 @@
 namespace T = Step3Texts;
 
 namespace {
+
+// Tallest the summary grid grows before it scrolls, in pixels.
+constexpr int MaxGridHeight = 180;
 
 // Colours of the threshold label: the page's large caption style, or red when not admissible.
 const QString StyleAdmissible = QStringLiteral("color: #1f3b63; font-size: 12pt; font-weight: bold;");
@@ -71,7 +75,7 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     QFont headerFont = tvSommaireAppui->header()->font();
     headerFont.setBold(true);
     tvSommaireAppui->header()->setFont(headerFont);
-    tvSommaireAppui->setMaximumHeight(180);
+    tvSommaireAppui->setFixedHeight(MaxGridHeight);
     connect(tvSommaireAppui->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TSommairePage::bonusActionsChanged);
 
@@ -87,6 +91,18 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
             ActivateNode(*node);
     });
     tvValidation->installEventFilter(this);
+    // A valid project leaves the tree empty: the tree says so, with the validity picture, rather
+    // than showing a blank area.
+    pnlValidationVide = new QWidget(tvValidation->viewport());
+    pnlValidationVide->setObjectName(QStringLiteral("pnlValidationVide"));
+    auto* videLayout = new QHBoxLayout(pnlValidationVide);
+    videLayout->addStretch();
+    videLayout->addWidget(
+        pictureLabel(pnlValidationVide, QStringLiteral("imgValidationVide"), m_treeModel->Picture(0), T::ProjetValide));
+    videLayout->addWidget(new QLabel(T::ProjetValide, pnlValidationVide));
+    videLayout->addStretch();
+    auto* viewportLayout = new QVBoxLayout(tvValidation->viewport());
+    viewportLayout->addWidget(pnlValidationVide, 0, Qt::AlignCenter);
 
     imgValide = pictureLabel(this, QStringLiteral("imgValide"), m_treeModel->Picture(0), T::ProjetValide);
     imgNonValide = pictureLabel(this, QStringLiteral("imgNonValide"), m_treeModel->Picture(3), T::ProjetNonValide);
@@ -130,11 +146,11 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     };
     QGroupBox* montant =
         summaryGroup(T::GroupeMontant, QStringLiteral("lcgAppui"), lblAppuiTotal, lblAppuiIndisponible, btnInfoAppui);
-    QGroupBox* economies = summaryGroup(T::GroupeEconomies, QStringLiteral("lcgEconomies"), lblEconomiesTotal,
-                                        lblEconomiesIndisponible, btnInfoEconomies);
+    m_groupeEconomies = summaryGroup(T::GroupeEconomies, QStringLiteral("lcgEconomies"), lblEconomiesTotal,
+                                     lblEconomiesIndisponible, btnInfoEconomies);
     auto* summary = new QHBoxLayout;
     summary->addWidget(montant, 1);
-    summary->addWidget(economies, 1);
+    summary->addWidget(m_groupeEconomies, 1);
 
     // The declaration box: kept checked by the page, in a group the user does not see.
     lcgDeclaration = new QWidget(this);
@@ -150,10 +166,6 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     declaration->addWidget(chkConfirmedByUser, 1);
     lcgDeclaration->setVisible(false);
     connect(chkConfirmedByUser, &QCheckBox::toggled, this, &TSommairePage::confirmationChanged);
-
-    // The threshold bar, refreshed with the summary; the step-2 page shows its own.
-    m_thresholdBar = new TSeuilBar(this);
-    m_thresholdBar->setVisible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tvSommaireAppui);
@@ -185,12 +197,14 @@ void TSommairePage::clearViews()
     m_tree->Clear();
     m_treeModel->EndRebuild(nullptr);
     m_sommaireModel->Clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{lblAppuiTotal, lblEconomiesTotal, imgValide, imgConfirme})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblAppuiTotal, lblEconomiesTotal, imgValide, imgConfirme, pnlValidationVide})
         w->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{lblAppuiIndisponible, lblEconomiesIndisponible, btnInfoAppui,
                                                       btnInfoEconomies, imgNonValide, imgNonConfirme})
         w->setVisible(true);
-    m_thresholdBar->Refresh(nullptr);
+    if (m_seuilBar)
+        m_seuilBar->Refresh(nullptr);
 }
 
 void TSommairePage::DisplayProject(TOVKORProject* project)
@@ -228,6 +242,13 @@ void TSommairePage::DisplayProject(TOVKORProject* project)
     emit bonusActionsChanged();
 }
 
+void TSommairePage::SetSeuilBar(TSeuilBar* bar)
+{
+    m_seuilBar = bar;
+    if (m_seuilBar)
+        m_seuilBar->Refresh(m_project);
+}
+
 void TSommairePage::SetSommaireProgrammeColumns(bool modeAnalyse)
 {
     if (!m_project)
@@ -235,6 +256,8 @@ void TSommairePage::SetSommaireProgrammeColumns(bool modeAnalyse)
     const TKORSommaireColumns columns = ::SetSommaireProgrammeColumns(m_project->OVProg(), modeAnalyse);
     for (const TKORSommaireColumnInfo& info : SommaireColumns())
         tvSommaireAppui->setColumnHidden(static_cast<int>(info.Column), !columns.IsVisible(info.Column));
+    // Only programme 3 counts admissible savings in its request.
+    m_groupeEconomies->setVisible(m_project->OVProg() == ProgrammeOE_SurM);
 }
 
 void TSommairePage::FillSommaireGrid()
@@ -248,6 +271,7 @@ void TSommairePage::FillSommaireGrid()
         columns.SetVisible(info.Column, !tvSommaireAppui->isColumnHidden(static_cast<int>(info.Column)));
     TOVKORSite* selected = SelectedSite();
     m_sommaireModel->Fill(*m_project, columns);
+    fitGridHeight();
     // Keep the building selected across the refill.
     for (int row = 0; row < m_sommaireModel->rowCount(); ++row)
         if (m_sommaireModel->Rows().at(static_cast<std::size_t>(row)).Site == selected || (!selected && row == 0)) {
@@ -257,6 +281,18 @@ void TSommairePage::FillSommaireGrid()
             break;
         }
     emit bonusActionsChanged();
+}
+
+void TSommairePage::fitGridHeight()
+{
+    // As tall as its rows, up to a limit past which it scrolls: the validation tree beneath gets
+    // the rest of the page rather than an empty grid area.
+    const int rows = std::max(1, m_sommaireModel->rowCount());
+    const int rowHeight = std::max(tvSommaireAppui->sizeHintForRow(0), tvSommaireAppui->fontMetrics().height() + 4);
+    const int height =
+        tvSommaireAppui->header()->sizeHint().height() + rows * rowHeight + 2 * tvSommaireAppui->frameWidth() +
+        (tvSommaireAppui->horizontalScrollBar()->isVisible() ? tvSommaireAppui->horizontalScrollBar()->height() : 0);
+    tvSommaireAppui->setFixedHeight(std::min(height, MaxGridHeight));
 }
 
 void TSommairePage::RunValidation()
@@ -282,11 +318,13 @@ void TSommairePage::RunValidation(bool keepAllNodes, bool expandAll)
         return;
     }
     m_treeModel->EndRebuild(m_tree.get());
-    // Expand what the run expanded.
+    // Every group with something failing beneath it opens, so that what must be corrected shows at
+    // once; with Ctrl held the run expanded every node.
     const auto expand = [this](auto& self, const QModelIndex& parent) -> void {
         for (int row = 0; row < m_treeModel->rowCount(parent); ++row) {
             const QModelIndex index = m_treeModel->index(row, 0, parent);
-            if (TKORValidationTreeModel::NodeOf(index)->Expanded)
+            const TOVKORValidationTreeNode* node = TKORValidationTreeModel::NodeOf(index);
+            if (node->Expanded || (node->Data() && node->Data()->StateLevel() != TOVKORValidationStateLevel::Ok))
                 tvValidation->expand(index);
             self(self, index);
         }
@@ -315,9 +353,11 @@ void TSommairePage::RefreshSommaire()
     lblAppuiTotal->setText(totaux.AppuiTotal);
     lblEconomiesTotal->setText(totaux.EconomiesTotal);
 
-    m_thresholdBar->Refresh(m_project);
+    if (m_seuilBar)
+        m_seuilBar->Refresh(m_project);
 
     imgValide->setVisible(totaux.Valide);
+    pnlValidationVide->setVisible(totaux.Valide && m_treeModel->rowCount() == 0);
     imgNonValide->setVisible(!totaux.Valide);
     imgConfirme->setVisible(chkConfirmedByUser->isChecked());
     imgNonConfirme->setVisible(!chkConfirmedByUser->isChecked());

@@ -3,11 +3,13 @@
 // building with its savings, rates and support), the validation tree (what is missing or wrong,
 // each line leading to the field or page to correct, or to the validation dialog) with the validity
 // picture, and the summary of the request (total support and admissible savings, or "Indisponible"
-// until the project is admissible, valid and confirmed). It also holds the threshold bar that the
-// main window places on the step-2 page, the hidden declaration box, and the rules of the bonus
-// actions of the ribbon. The page borrows the project: DisplayProject(nullptr) must be called
-// before the project is freed. Every value it shows comes from the model (row builder, validation
-// run, bonus totals); the page only displays and collects.
+// until the project is admissible, valid and confirmed). Its summary refresh also drives the
+// threshold bar of the step-2 page, which the main window hands it (SetSeuilBar). It holds the
+// hidden declaration box and the rules of the bonus actions of the ribbon. The page borrows the
+// project: DisplayProject(nullptr) must be called before the project is freed. Every value it shows
+// comes from the model (row builder, validation run, bonus totals); the page only displays and
+// collects.
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -45,6 +47,8 @@ public:
     void RunValidation(bool keepAllNodes, bool expandAll);
     // The summary labels, the validity pictures and the threshold bar.
     void RefreshSommaire();
+    // The threshold bar the summary refreshes (the step-2 page's; borrowed, may be null).
+    void SetSeuilBar(TSeuilBar* bar);
     // The summary grid from the buildings.
     void FillSommaireGrid();
     // The columns of the project's programme (and of the analysis mode).
@@ -94,6 +98,7 @@ private:
     void afterBonusChange();
     void confirmationChanged(bool checked);
     void clearViews();
+    void fitGridHeight();
 
     TOVKORProject* m_project = nullptr;
     std::unique_ptr<TOVKORValidationTree> m_tree;
@@ -102,6 +107,7 @@ private:
     QTreeView* tvSommaireAppui = nullptr;
     QTreeView* tvValidation = nullptr;
     QLabel* imgValide = nullptr;
+    QWidget* pnlValidationVide = nullptr;
     QLabel* imgNonValide = nullptr;
     QLabel* lblAppuiTotal = nullptr;
     QLabel* lblEconomiesTotal = nullptr;
@@ -109,7 +115,8 @@ private:
     QLabel* lblEconomiesIndisponible = nullptr;
     QToolButton* btnInfoAppui = nullptr;
     QToolButton* btnInfoEconomies = nullptr;
-    TSeuilBar* m_thresholdBar = nullptr;
+    QPointer<TSeuilBar> m_seuilBar;
+    QWidget* m_groupeEconomies = nullptr;
     QWidget* lcgDeclaration = nullptr;
     QCheckBox* chkConfirmedByUser = nullptr;
     QLabel* imgConfirme = nullptr;

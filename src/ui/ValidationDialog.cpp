@@ -96,6 +96,13 @@ TfrmValidation::TfrmValidation(QWidget* parent) : QDialog(parent)
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     glAucun = new QWidget(cxGrid2);
     glAucun->setObjectName(QStringLiteral("glAucun"));
+    // A rule without measures or groups to list says so rather than leaving a blank area.
+    auto* aucun = new QLabel(T::NonApplicable, glAucun);
+    aucun->setObjectName(QStringLiteral("lblAucunDetail"));
+    aucun->setTextFormat(Qt::PlainText);
+    aucun->setAlignment(Qt::AlignCenter);
+    aucun->setFrameShape(QFrame::StyledPanel);
+    (new QVBoxLayout(glAucun))->addWidget(aucun);
     tvMesure = makeGrid(cxGrid2, QStringLiteral("tvMesure"), {T::NomMesure, T::ValeurCumulative, T::ValeurLimite});
     auto* groupes = new QWidget(cxGrid2);
     groupes->setObjectName(QStringLiteral("glGroupe"));
@@ -107,6 +114,12 @@ TfrmValidation::TfrmValidation(QWidget* parent) : QDialog(parent)
     tvGroupeMesure->setColumnWidth(0, 50);
     tvGroupeMesure->setColumnWidth(2, 150);
     tvGroupeMesure->setAccessibleName(T::ColMesure);
+    // The groups' grid says so when it has no row.
+    lblGroupeVide = new QLabel(T::NonApplicable, tvGroupe->viewport());
+    lblGroupeVide->setObjectName(QStringLiteral("lblGroupeVide"));
+    lblGroupeVide->setTextFormat(Qt::PlainText);
+    lblGroupeVide->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(tvGroupe->viewport()))->addWidget(lblGroupeVide);
     auto* groupesLayout = new QVBoxLayout(groupes);
     groupesLayout->setContentsMargins(0, 0, 0, 0);
     groupesLayout->addWidget(tvGroupe, 1);
@@ -198,6 +211,7 @@ void TfrmValidation::Load(const TOVKORValidationInfoWithInfo& xValid)
     }
     tvMesure->sortItems(2, Qt::AscendingOrder);
     tvGroupe->setVisible(true);
+    lblGroupeVide->setVisible(tvGroupe->topLevelItemCount() == 0);
 
     switch (m_level) {
     case TLevel::Aucun:

@@ -42,5 +42,6 @@ private:
     QTreeWidget* tvGroupe = nullptr;
     QTreeWidget* tvGroupeMesure = nullptr;
     QWidget* glAucun = nullptr;
+    QLabel* lblGroupeVide = nullptr;
     TLevel m_level = TLevel::Aucun;
 };

@@ -9,6 +9,7 @@
 #include "ui/MesuresModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
@@ -17,6 +18,10 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -172,6 +177,62 @@ TEST(MesuresPage, SortsPowerByItsNumberWithRowsWithoutPowerLast)
     page.DisplayProject(nullptr);
 }
 
+TEST(MesuresPage, LongTextsGetReadableColumnsAndTheirWholeTextAsTooltip)
+{
+    PageEnv env;
+    TOVKORSite& b = env.batiment();
+    const QString regulation = QStringLiteral("Détecteur de présence et gradation");
+    minuterie(env)->FDesc = regulation;
+    const QString moteur =
+        QStringLiteral("Moteur à haut rendement de 10 HP à vitesse variable, remplaçant un moteur standard de 15 HP "
+                       "entraînant un ventilateur d’alimentation");
+    choix(env, MMoteur, ChoixMoteur)->FDesc = moteur;
+    ajouterMesure(env, b, MPuissance, [&](TOVKORMesureImplantee& m) {
+        m.SetSaisiValeur(1200);
+        m.SetModeControl(minuterie(env));
+    });
+    ajouterMesure(env, b, MMoteur,
+                  [&](TOVKORMesureImplantee& m) { m.SetSaisiChoix(choix(env, MMoteur, ChoixMoteur)); });
+
+    TMesuresPage page;
+    page.resize(1200, 600);
+    page.DisplayProject(env.projet.get());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QTreeView* view = grid(page);
+    const QFontMetrics metrics = view->fontMetrics();
+    const int regulationColumn = static_cast<int>(Col::Regulation);
+    const int puissanceColumn = static_cast<int>(Col::Puissance);
+    const int nomColumn = static_cast<int>(Col::Nom);
+    ASSERT_FALSE(view->isColumnHidden(regulationColumn));
+    // A control mode reads whole; a very long choice gets a wide column, not the whole grid.
+    EXPECT_GT(view->columnWidth(regulationColumn), metrics.horizontalAdvance(regulation));
+    EXPECT_GE(view->columnWidth(puissanceColumn), 250);
+    EXPECT_LT(view->columnWidth(puissanceColumn), metrics.horizontalAdvance(moteur));
+    // The name takes what is left, never less than 150 pixels.
+    EXPECT_GE(view->columnWidth(nomColumn), 150);
+    EXPECT_LT(view->columnWidth(nomColumn), view->viewport()->width() / 2);
+
+    // The cut text shows whole as the cell's tooltip; a cell without a value has none.
+    const QModelIndex categorie = view->model()->index(0, 0, view->model()->index(0, 0));
+    QModelIndex moteurRow;
+    QModelIndex delRow;
+    for (const QModelIndex& parent : {categorie, view->model()->index(1, 0, view->model()->index(0, 0))})
+        for (int r = 0; r < view->model()->rowCount(parent); ++r) {
+            const QModelIndex index = view->model()->index(r, puissanceColumn, parent);
+            (index.data().toString() == moteur ? moteurRow : delRow) = index;
+        }
+    ASSERT_TRUE(moteurRow.isValid());
+    ASSERT_TRUE(delRow.isValid());
+    EXPECT_EQ(moteurRow.data(Qt::ToolTipRole).toString(), moteur);
+    EXPECT_FALSE(moteurRow.siblingAtColumn(regulationColumn).data(Qt::ToolTipRole).isValid()) << "---";
+    EXPECT_EQ(delRow.siblingAtColumn(regulationColumn).data(Qt::ToolTipRole).toString(), regulation);
+    // The row of the long choice grows to show it on several lines; the other keeps one line.
+    QTRY_VERIFY(view->visualRect(moteurRow).height() >= 2 * metrics.lineSpacing());
+    EXPECT_LT(view->visualRect(delRow).height(), 2 * metrics.lineSpacing());
+    page.DisplayProject(nullptr);
+}
+
 TEST(MesuresPage, BuildingButtonsAreCheckedForEachProjectAndForTheReceivingBuilding)
 {
     PageEnv env;
@@ -250,6 +311,27 @@ TEST(MesuresPage, SummaryModeShowsThePreviewUnderTheRow)
     EXPECT_TRUE(html.contains(QStringLiteral("Source d’énergie tout à l’électricité")));
     EXPECT_FALSE(html.contains(QStringLiteral("DLC Premium"))) << "not chosen";
     QTRY_VERIFY(view->visualRect(index()).height() >= normalHeight + 6 * view->fontMetrics().lineSpacing());
+    {
+        // Each value starts just after the column of captions, whatever its length: a caption and
+        // its value read together even in a wide preview.
+        QTextDocument preview;
+        preview.setDefaultFont(view->font());
+        preview.setDocumentMargin(0);
+        preview.setHtml(html);
+        preview.setTextWidth(800);
+        const auto left = [&preview](const QString& text) {
+            const QTextCursor found = preview.find(text);
+            EXPECT_FALSE(found.isNull()) << text.toStdString();
+            const QTextBlock block = found.block();
+            return preview.documentLayout()->blockBoundingRect(block).left() +
+                   block.layout()->lineAt(0).cursorToX(found.selectionStart() - block.position());
+        };
+        const double quantite = left(QStringLiteral("12"));
+        EXPECT_DOUBLE_EQ(left(QStringLiteral("Minuterie")), quantite);
+        const double captions = left(QStringLiteral("Source d’énergie tout à l’électricité"));
+        EXPECT_LT(quantite - captions,
+                  view->fontMetrics().horizontalAdvance(QStringLiteral("Source d’énergie tout à l’électricité")) + 30);
+    }
     EXPECT_EQ(m.HoraireJust(), QStringLiteral("ligne 1\nligne 2"));
 
     page.SetModeResume(false);

@@ -19,6 +19,7 @@
 #include "ui/SommairePage.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QTreeView>
 
 using namespace saisietest;
@@ -223,6 +224,10 @@ TEST_F(MesuresWindow, ClosingTheWindowEmptiesTheStepThreeViewsToo)
     ASSERT_EQ(sommaire->Project(), window->Project());
     // Buildings without an address: the tree lists what to correct.
     ASSERT_FALSE(sommaire->Tree().IsEmpty());
+    // One threshold bar in the window, the step-2 page's, which the step-3 summary refreshes.
+    const QList<QProgressBar*> bars = window->findChildren<QProgressBar*>(QStringLiteral("pbSeuil"));
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_TRUE(page->isAncestorOf(bars.first()));
     EXPECT_TRUE(window->close());
     EXPECT_EQ(window->Project(), nullptr);
     EXPECT_EQ(sommaire->Project(), nullptr);

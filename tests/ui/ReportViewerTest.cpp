@@ -1,9 +1,11 @@
 // The report viewer with real widgets: the report shown as rich text with its styles applied, the
 // context menu, the save of the HTML source (new file, extension added, replacement asked, a failed
-// write that keeps the previous file, nothing to save), and printing through the report layout.
+// write that keeps the previous file, nothing to save), the PDF export (written whole, or not at all
+// when the disk refuses it midway) and printing through the report layout.
+#include "ui/ReportViewer.h"
+
 #include "UiTestSupport.h"
 #include "catalogue/AppKOR.h"
-#include "ui/ReportViewer.h"
 #include "ui/Step3Texts.h"
 
 #include <QAction>
@@ -12,11 +14,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -164,6 +168,55 @@ TEST(ReportViewer, AFailedSaveKeepsThePreviousFile)
     EXPECT_EQ(readAll(path), QByteArray("ancien"));
 }
 
+TEST(ReportViewer, ExportsThePdfWithItsExtension)
+{
+    Viewer v;
+    v.dialogs->FileName = v.file("rapport");
+    QTest::mouseClick(v.viewer.findChild<QPushButton*>(QStringLiteral("Btn_Pdf")), Qt::LeftButton);
+    EXPECT_EQ(v.dialogs->Asked, QStringList{QStringLiteral("Exportation du rapport en PDF | Fichier PDF (*.pdf)")});
+    const QByteArray pdf = readAll(v.file("rapport.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(v.install.Dialogs->Count(), 0);
+}
+
+TEST(ReportViewer, AWriteCutShortByAFullDiskKeepsThePreviousFile)
+{
+    // A file size limit stands for a full disk (root's permissions cannot fake one): the first
+    // bytes are written, the rest refused. Neither the HTML nor the PDF may leave a cut file in
+    // place of the previous one.
+    struct Cas
+    {
+        const char* file;
+        void (TfrmHTMLReportView::*action)();
+    };
+    for (const Cas& cas : {Cas{"ancien.html", &TfrmHTMLReportView::mi_SaveClick},
+                           Cas{"ancien.pdf", &TfrmHTMLReportView::ExportPdfClick}}) {
+        SCOPED_TRACE(cas.file);
+        Viewer v;
+        const QString path = v.file(cas.file);
+        writeAll(path, "ancien");
+        v.dialogs->FileName = path;
+        v.install.Dialogs->ScriptAnswer(TModalResult::mrYes);
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 64; // below the size of either file
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        (v.viewer.*cas.action)();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        EXPECT_EQ(v.install.Dialogs->Last().Text,
+                  cas.action == &TfrmHTMLReportView::mi_SaveClick
+                      ? QStringLiteral("erreur durant l’enregistrement")
+                      : QStringLiteral("Impossible d’écrire le fichier PDF « %1 ».").arg(path));
+        EXPECT_EQ(readAll(path), QByteArray("ancien"));
+        EXPECT_EQ(QDir(v.install.Dir.path()).entryList({QString::fromLatin1(cas.file) + u'*'}, QDir::Files),
+                  QStringList{QString::fromLatin1(cas.file)});
+    }
+}
+
 TEST(ReportViewer, NothingToSaveOrPrintIsSaidBeforeAnyDialog)
 {
     UiTestInstallation install;
@@ -174,7 +227,8 @@ TEST(ReportViewer, NothingToSaveOrPrintIsSaidBeforeAnyDialog)
     viewer.mi_SaveClick();
     viewer.Btn_PrintClick();
     EXPECT_TRUE(dialogs->Asked.isEmpty());
-    EXPECT_EQ(install.Dialogs->Texts(), (QStringList{QStringLiteral("aucun document"), QStringLiteral("aucun document")}));
+    EXPECT_EQ(install.Dialogs->Texts(),
+              (QStringList{QStringLiteral("aucun document"), QStringLiteral("aucun document")}));
 }
 
 TEST(ReportViewer, PrintsThroughThePrintDialogOnTheReportLayout)

@@ -7,6 +7,7 @@
 #include "model/ValidationFindings.h"
 #include "model/ValidationTree.h"
 #include "ui/DetailAppui.h"
+#include "ui/SeuilBar.h"
 #include "ui/SommaireModels.h"
 #include "ui/SommairePage.h"
 #include "ui/Step3Texts.h"
@@ -147,6 +148,7 @@ TEST(SommairePage, LimitRuleOfProgramme2ShowsUnderItsBuildingAndOpensItsDetails)
     EXPECT_EQ(mesures->topLevelItem(0)->text(0), QStringLiteral("1"));
     EXPECT_EQ(mesures->topLevelItem(0)->text(2), QStringLiteral("60"));
     EXPECT_EQ(mesures->topLevelItem(1)->text(2), QStringLiteral("50"));
+    EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("lblGroupeVide"))->isVisible());
 
     // A rule without details that follows leaves no row of the previous one.
     TOVKORValidationInfo sansMesure;
@@ -160,6 +162,10 @@ TEST(SommairePage, LimitRuleOfProgramme2ShowsUnderItsBuildingAndOpensItsDetails)
     EXPECT_EQ(mesures->topLevelItemCount(), 0);
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lliValidationMessage"))->text(),
               QStringLiteral("Aucune mesure"));
+    // The grid area says there is nothing to list.
+    const QLabel* aucun = dialog.findChild<QLabel*>(QStringLiteral("lblAucunDetail"));
+    EXPECT_TRUE(aucun->isVisible());
+    EXPECT_EQ(aucun->text(), QStringLiteral("<Non applicable>"));
     dialog.close();
 }
 
@@ -177,7 +183,21 @@ TEST(SommairePage, MissingPostalCodeLeadsToTheFieldOfItsBuilding)
     const QModelIndex node = shown.node({QStringLiteral(" 2 - Bâtiment 2"), QStringLiteral("Données obligatoires"),
                                          QStringLiteral("Code postal du bâtiment")});
     ASSERT_TRUE(node.isValid());
-    shown.doubleClick(node);
+    // The groups above a finding open by themselves: the line to correct shows at once.
+    EXPECT_TRUE(shown.tree()->isExpanded(node.parent()));
+    EXPECT_TRUE(shown.tree()->isExpanded(node.parent().parent()));
+    // Shift keeps the groups with nothing failing; they stay closed, the failing ones open.
+    shown.page.RunValidation(true, false);
+    const QModelIndex sain = shown.node({QStringLiteral(" 1 - Bâtiment 1")});
+    ASSERT_TRUE(sain.isValid());
+    EXPECT_FALSE(shown.tree()->isExpanded(sain));
+    EXPECT_TRUE(shown.tree()->isExpanded(shown.node({QStringLiteral(" 2 - Bâtiment 2")})));
+    // Ctrl opens every node.
+    shown.page.RunValidation(true, true);
+    EXPECT_TRUE(shown.tree()->isExpanded(shown.node({QStringLiteral(" 1 - Bâtiment 1")})));
+    shown.page.RunValidation(false, false);
+    shown.doubleClick(shown.node({QStringLiteral(" 2 - Bâtiment 2"), QStringLiteral("Données obligatoires"),
+                                  QStringLiteral("Code postal du bâtiment")}));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("meSiteLieuxCodePostal"));
     EXPECT_EQ(spy.at(0).at(1).toInt(), 1);
@@ -266,7 +286,14 @@ TEST(SommairePage, SummaryIsUnavailableUntilAdmissibleValidAndConfirmed)
     Step3Fixture fx;
     auto project = fx.projet(ProgrammeOE_SurM);
     ShownPage shown;
+    // The summary drives the one threshold bar, the step-2 page's: the step-3 page has none.
+    TSeuilBar seuil;
+    seuil.show();
+    shown.page.SetSeuilBar(&seuil);
+    EXPECT_EQ(shown.page.findChild<QProgressBar*>(), nullptr);
+    const auto position = [&seuil] { return seuil.findChild<QProgressBar*>(QStringLiteral("pbSeuil"))->value(); };
     shown.page.DisplayProject(project.get());
+    EXPECT_TRUE(shown.visible("lcgEconomies"));
     const auto disponible = [&shown] {
         const bool totals = shown.visible("lcgAppuiTotal") && shown.visible("lcgEconomiesTotal");
         const bool indisponible = shown.visible("lcgAppuiIndisponible") && shown.visible("lcgEconomiesIndisponible") &&
@@ -279,12 +306,13 @@ TEST(SommairePage, SummaryIsUnavailableUntilAdmissibleValidAndConfirmed)
     EXPECT_TRUE(shown.node({QStringLiteral("Conditions obligatoires"),
                             QStringLiteral("Le projet n’atteint pas le seuil minimum d’économie d’énergie.")})
                     .isValid());
-    EXPECT_EQ(shown.page.findChild<QProgressBar*>(QStringLiteral("pbSeuil"))->value(), 0);
+    EXPECT_EQ(position(), 0);
 
     fx.directe(*project, project->Site(0), 8000);
     shown.page.RunValidation(false, false);
     EXPECT_FALSE(disponible());
-    EXPECT_EQ(shown.page.findChild<QProgressBar*>(QStringLiteral("pbSeuil"))->value(), 80);
+    EXPECT_EQ(position(), 80);
+    EXPECT_FALSE(shown.visible("pnlValidationVide"));
 
     fx.directe(*project, project->Site(0), 12000);
     project->SetNoDossier(QStringLiteral("ABC1-2345")); // 9 characters: not valid
@@ -297,8 +325,10 @@ TEST(SommairePage, SummaryIsUnavailableUntilAdmissibleValidAndConfirmed)
     EXPECT_TRUE(disponible());
     EXPECT_EQ(shown.text("lcgAppuiTotal"), nb("1 000") + QStringLiteral(" $"));
     EXPECT_EQ(shown.text("lcgEconomiesTotal"), nb("20 000") + QStringLiteral(" kWh"));
-    EXPECT_EQ(shown.page.findChild<QProgressBar*>(QStringLiteral("pbSeuil"))->value(), 100);
+    EXPECT_EQ(position(), 100);
     EXPECT_EQ(shown.tree()->model()->rowCount(), 0);
+    // The empty tree says the project is valid.
+    EXPECT_TRUE(shown.visible("pnlValidationVide"));
 
     // Without the declaration the amounts are withdrawn.
     auto* declaration = shown.page.findChild<QCheckBox*>(QStringLiteral("chkConfirmedByUser"));
@@ -330,7 +360,9 @@ TEST(SommairePage, DisplayingProjectsNeverMarksThemModifiedAndClosingEmptiesTheV
         EXPECT_EQ(shown.grid()->model()->rowCount(), project->SiteCount());
     }
     EXPECT_EQ(modified.count(), 0);
-    // Programme 2 shows neither the rates nor the savings.
+    // Programme 2 shows neither the rates nor the savings, in the grid or in the summary.
+    EXPECT_FALSE(shown.visible("lcgEconomies"));
+    EXPECT_TRUE(shown.visible("lcgAppui"));
     EXPECT_TRUE(shown.grid()->isColumnHidden(static_cast<int>(TKORSommaireColumn::TotalKwh)));
     EXPECT_TRUE(shown.grid()->isColumnHidden(static_cast<int>(TKORSommaireColumn::Electrique)));
     EXPECT_FALSE(shown.grid()->isColumnHidden(static_cast<int>(TKORSommaireColumn::TotalAppui)));
