@@ -226,7 +226,8 @@ void loadValidations(TOVDatabase& db, TOVKORCatalogue& catalogue)
               cMessage = column(q, "Validation_Message"), cSolution = column(q, "Validation_Solution"),
               cCode = column(q, "Validation_Code"), cParam = column(q, "Validation_Param"),
               cLevel = column(q, "Validation_Level"), cPortee = column(q, "Validation_Portee");
-    const int gId = column(groupes, "id_GroupeMesureValidation"), gDesc = column(groupes, "GroupeMesureValidation_Desc"),
+    const int gId = column(groupes, "id_GroupeMesureValidation"),
+              gDesc = column(groupes, "GroupeMesureValidation_Desc"),
               gNoValidation = column(groupes, "GroupeMesureValidation_NoValidation");
     const int mMesure = column(mesures, "GroupeMesureValidationMesure_MesureID");
     while (q.next()) {
