@@ -214,6 +214,7 @@ protected:
     void expectConsistent() const
     {
         EXPECT_EQ(KORApp().DisplayingDataCount(), 0);
+        EXPECT_EQ(KORApp().WaitCount(), 0);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         TOVKORProject* p = window->Project();
         auto* sites = window->findChild<TSitesPage*>();
@@ -487,6 +488,32 @@ TEST_F(WindowFailures, AMeasureWithoutItsCurveSegmentIsNotAdded)
     EXPECT_EQ(shown(TVexaDlgOperation::Error),
               QStringList{QStringLiteral("Aucune information trouvée dans la base de données CVCA")});
     EXPECT_EQ(state(), expected);
+    expectConsistent();
+
+    // The refused inputs stay in the editor for another try: 800 m² is on the curve (1 600 kWh, 800
+    // admissible) and is added once, with the next number.
+    env.dialogs->Clear();
+    ModalDriver<TfrmAjoutMesure> retry([&](TfrmAjoutMesure& dlg) {
+        choisirMesure(dlg, QStringLiteral("Toiture courte"));
+        saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("1 000"));
+        terminer(dlg);
+        ASSERT_TRUE(dlg.isVisible());
+        saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("800"));
+        terminer(dlg);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    action("actMesureAjout")->trigger();
+    ASSERT_TRUE(retry.Driven());
+    EXPECT_EQ(env.dialogs->Count(), 1) << env.dialogs->Texts().join(u'|').toStdString();
+    const TOVKORProject& p = *window->Project();
+    const std::vector<TOVKORMesureImplantee*> mesures = p.Site(0).MesureImplantee().ParNumero();
+    ASSERT_EQ(mesures.size(), 2u);
+    EXPECT_EQ(mesures[1]->NoSequentiel(), 2);
+    EXPECT_EQ(p.DernNoMesure(), 2);
+    EXPECT_EQ(mesures[1]->SaisiValeur(), 800.0);
+    EXPECT_EQ(mesures[1]->GetEconomie(TOVKORTypeEconomie::Electrique), 1600);
+    EXPECT_EQ(mesures[1]->GetEconomie(TOVKORTypeEconomie::Admissible), 800);
+    EXPECT_TRUE(p.IsModified());
     expectConsistent();
 }
 
