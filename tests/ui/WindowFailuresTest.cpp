@@ -378,6 +378,13 @@ const DamagedFile DamagedFiles[] = {
          execOnProjectFile(target, QStringLiteral("UPDATE tblSite SET Site_VocationID = 999"));
      },
      QStringLiteral("Élément introuvable dans le catalogue (clé 999)")},
+    {"BonusOfNoBuilding",
+     [](const QString& genuine, const QString& target) {
+         ASSERT_TRUE(QFile::copy(genuine, target));
+         execOnProjectFile(target, QStringLiteral("INSERT INTO tblSiteAppuiItem (SiteAppuiItem_AppuiItemID, "
+                                                  "SiteAppuiItem_SiteID, SiteAppuiItem_Actif) VALUES (1, 999, 1)"));
+     },
+     QStringLiteral("Valeur de xSiteMes non définie! ")},
 };
 
 class OpenDamaged : public WindowFailures, public ::testing::WithParamInterface<DamagedFile>
