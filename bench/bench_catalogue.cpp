@@ -7,11 +7,17 @@
 //     the bare curve query, prepared once and stepped once per measure through the C API.
 // Goals: loading within 1.5× its baseline; availability of all measures within 1.2× the bare query loop.
 //
+// The diagnostic lines are filtered as in the programs (kor and kor-cli): off unless QT_LOGGING_RULES
+// asks for them, so the figures are those of the program as users run it. With
+// QT_LOGGING_RULES='kor.*=true' the loading also writes one line per measure to stderr and its
+// figure includes that writing.
+//
 // Each catalogue is opened once, outside the timed loops: opening costs tens of milliseconds of key
 // derivation that neither side would repeat. The generated catalogue repeats the categories, measures,
 // choices, curves and availability exceptions of the sample nineteen more times under new ids (the other
 // tables stay as they are), so every measure keeps its own choices, curves and exceptions.
 #include "app/Settings.h"
+#include "app/Startup.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/CatalogueLoader.h"
@@ -760,6 +766,7 @@ BENCHMARK(BM_CurveLookupPair)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication qapp(argc, argv);
+    ApplyDiagnosticFilter();
     benchmark::Initialize(&argc, argv);
     env(); // the catalogues are built before any timing
     benchmark::RunSpecifiedBenchmarks();

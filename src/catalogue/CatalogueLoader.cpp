@@ -79,18 +79,22 @@ namespace {
 
 using namespace KORCatalogueTexts;
 
+// Every table is read with its columns looked up once, right after the statement is prepared, and
+// its rows read by index: a lookup by name for every value of every row would cost more than the
+// reads themselves. A column absent from the table fails there, before the first row.
+
 // One of the twelve cross-effect columns: prefix + "EffetX_" + source + "_" + kind + "_" + space.
 struct EffetXColumn
 {
-    QString name;
+    int index;
     TOVKORSource source;
     TOVKORTypeEspace espace;
     TOVKORTypeEconomie kind;
 };
 using EffetXColumns = std::vector<EffetXColumn>;
 
-// The column names of a prefix, made once per table rather than once per row.
-EffetXColumns effetXColumns(const QString& prefix)
+// The cross-effect columns of a prefix in the statement q.
+EffetXColumns effetXColumns(const TOVQuery& q, const QString& prefix)
 {
     struct Source
     {
@@ -117,9 +121,9 @@ EffetXColumns effetXColumns(const QString& prefix)
     EffetXColumns columns;
     for (const Source& s : sources) {
         for (const Space& e : spaces) {
-            columns.push_back(
-                {prefix + QStringLiteral("EffetX_") + QLatin1String(s.name) + u'_' + QLatin1String(e.name), s.source,
-                 e.espace, s.kind});
+            const QString name =
+                prefix + QStringLiteral("EffetX_") + QLatin1String(s.name) + u'_' + QLatin1String(e.name);
+            columns.push_back({q.columnIndex(name), s.source, e.espace, s.kind});
         }
     }
     return columns;
@@ -129,27 +133,39 @@ void readEffetX(const TOVQuery& q, const EffetXColumns& columns, TOVKOREffetXRec
 {
     for (const EffetXColumn& c : columns) {
         // NULL leaves the entry at "no value", so the next level is consulted.
-        if (const std::optional<double> value = q.readNullableDouble(c.name))
+        if (const std::optional<double> value = q.readNullableDoubleAt(c.index))
             effetX.Set(c.source, c.espace, c.kind, *value);
     }
+}
+
+int column(const TOVQuery& q, const char* name)
+{
+    return q.columnIndex(QString::fromLatin1(name));
 }
 
 void loadProgrammes(TOVDatabase& db, TOVKORCatalogue& catalogue)
 {
     TOVQuery q = db.prepare(QStringLiteral("SELECT * FROM tblProgrammeOV"));
-    const EffetXColumns effetX = effetXColumns(QStringLiteral("ProgDef_"));
+    const int cId = column(q, "id_ProgrammeOV"), cCode = column(q, "ProgrammeOV_Code"),
+              cDesc = column(q, "ProgrammeOV_Desc"), cVolet = column(q, "ProgrammeOV_Volet"),
+              cModeAdm = column(q, "ProgrammeOV_ModeAdm"), cSeuil = column(q, "ProgrammeOV_Seuil"),
+              cExterieur = column(q, "ProgDef_HoraireEcl_Exterieur"),
+              cComptoirs = column(q, "ProgDef_HoraireEcl_Comptoirs"),
+              cInterieur = column(q, "ProgDef_HoraireEcl_Interieur"),
+              cOverride = column(q, "ProgrammeOV_CanOverrideHoraire");
+    const EffetXColumns effetX = effetXColumns(q, QStringLiteral("ProgDef_"));
     while (q.next()) {
         auto p = std::make_unique<TOVProgrammeInfo>();
-        p->FID = q.readInt(QStringLiteral("id_ProgrammeOV"));
-        p->FCode = q.readByte(QStringLiteral("ProgrammeOV_Code"));
-        p->FProgDesc = q.readText(QStringLiteral("ProgrammeOV_Desc"));
-        p->FProgVoletDesc = q.readText(QStringLiteral("ProgrammeOV_Volet"));
-        p->FProgModeAdm = modeAdmissibiliteDuCode(q.readByte(QStringLiteral("ProgrammeOV_ModeAdm")));
-        p->FProgSeuil = q.readInt(QStringLiteral("ProgrammeOV_Seuil"));
-        p->FHoraireEclExterieur = q.readInt(QStringLiteral("ProgDef_HoraireEcl_Exterieur"));
-        p->FHoraireEclComptoirs = q.readInt(QStringLiteral("ProgDef_HoraireEcl_Comptoirs"));
-        p->FHoraireEclInterieur = q.readInt(QStringLiteral("ProgDef_HoraireEcl_Interieur"));
-        p->FCanOverrideHoraire = q.readBool(QStringLiteral("ProgrammeOV_CanOverrideHoraire"));
+        p->FID = q.readIntAt(cId);
+        p->FCode = q.readByteAt(cCode);
+        p->FProgDesc = q.readTextAt(cDesc);
+        p->FProgVoletDesc = q.readTextAt(cVolet);
+        p->FProgModeAdm = modeAdmissibiliteDuCode(q.readByteAt(cModeAdm));
+        p->FProgSeuil = q.readIntAt(cSeuil);
+        p->FHoraireEclExterieur = q.readIntAt(cExterieur);
+        p->FHoraireEclComptoirs = q.readIntAt(cComptoirs);
+        p->FHoraireEclInterieur = q.readIntAt(cInterieur);
+        p->FCanOverrideHoraire = q.readBoolAt(cOverride);
         readEffetX(q, effetX, p->EffetsX);
         const TOVProgramme code = p->FCode;
         catalogue.ProgOVInfoList().Add(code, std::move(p));
@@ -160,14 +176,17 @@ void loadProgrammes(TOVDatabase& db, TOVKORCatalogue& catalogue)
 void loadVocations(TOVDatabase& db, TOVKORCatalogue& catalogue)
 {
     TOVQuery q = db.prepare(QStringLiteral("SELECT * FROM tblVocation"));
-    const EffetXColumns effetX = effetXColumns(QStringLiteral("Vocation_"));
+    const int cId = column(q, "id_vocation"), cNom = column(q, "Vocation_nom"),
+              cRealVoc = column(q, "vocation_RealVoc_id"), cInterieur = column(q, "vocation_HorEcl_Int"),
+              cExterieur = column(q, "vocation_HorEcl_Ext");
+    const EffetXColumns effetX = effetXColumns(q, QStringLiteral("Vocation_"));
     while (q.next()) {
         auto v = std::make_unique<TOVKORVocationInfo>();
-        v->FID = q.readInt(QStringLiteral("id_vocation"));
-        v->FNom = q.readText(QStringLiteral("Vocation_nom"));
-        v->FDatabaseID = q.readInt(QStringLiteral("vocation_RealVoc_id"));
-        v->SetHoraireEclairage(TOVKORHoraireEclairage::Interieur, q.readInt(QStringLiteral("vocation_HorEcl_Int")));
-        v->SetHoraireEclairage(TOVKORHoraireEclairage::Exterieur, q.readInt(QStringLiteral("vocation_HorEcl_Ext")));
+        v->FID = q.readIntAt(cId);
+        v->FNom = q.readTextAt(cNom);
+        v->FDatabaseID = q.readIntAt(cRealVoc);
+        v->SetHoraireEclairage(TOVKORHoraireEclairage::Interieur, q.readIntAt(cInterieur));
+        v->SetHoraireEclairage(TOVKORHoraireEclairage::Exterieur, q.readIntAt(cExterieur));
         readEffetX(q, effetX, v->FEffetX);
         const std::int32_t id = v->FID;
         catalogue.Vocations().Add(id, std::move(v));
@@ -178,9 +197,11 @@ void loadVocations(TOVDatabase& db, TOVKORCatalogue& catalogue)
 void loadNatures(TOVDatabase& db, TOVKORCatalogue& catalogue)
 {
     TOVQuery q = db.prepare(QStringLiteral("SELECT * FROM tblNature"));
+    const int cId = column(q, "id_Nature"), cBase = column(q, "Nature_AppuikWh_KESTO_Presc_Base"),
+              cMax = column(q, "Nature_AppuikWh_KESTO_Presc_Max");
     while (q.next()) {
         TOVKORNature nature;
-        switch (q.readInt(QStringLiteral("id_Nature"))) {
+        switch (q.readIntAt(cId)) {
         case 1:
             nature = TOVKORNature::NouveauBatiment;
             break;
@@ -191,8 +212,8 @@ void loadNatures(TOVDatabase& db, TOVKORCatalogue& catalogue)
             continue; // only the two natures have a grid
         }
         TOVKORGrilleAppui& grille = catalogue.GetGrilleAppui(nature);
-        grille.FAppuiBase = q.readDouble(QStringLiteral("Nature_AppuikWh_KESTO_Presc_Base"));
-        grille.FAppuiMax = q.readDouble(QStringLiteral("Nature_AppuikWh_KESTO_Presc_Max"));
+        grille.FAppuiBase = q.readDoubleAt(cBase);
+        grille.FAppuiMax = q.readDoubleAt(cMax);
     }
 }
 
@@ -201,17 +222,25 @@ void loadValidations(TOVDatabase& db, TOVKORCatalogue& catalogue)
     TOVQuery q = db.prepare(QStringLiteral("SELECT * FROM tblValidation"));
     TOVQuery groupes = db.prepare(KORCatalogueSql::GroupeMesureValidation);
     TOVQuery mesures = db.prepare(KORCatalogueSql::GroupeMesureValidationMesure);
+    const int cId = column(q, "ID_Validation"), cNo = column(q, "Validation_no"), cDesc = column(q, "Validation_Desc"),
+              cMessage = column(q, "Validation_Message"), cSolution = column(q, "Validation_Solution"),
+              cCode = column(q, "Validation_Code"), cParam = column(q, "Validation_Param"),
+              cLevel = column(q, "Validation_Level"), cPortee = column(q, "Validation_Portee");
+    const int gId = column(groupes, "id_GroupeMesureValidation"),
+              gDesc = column(groupes, "GroupeMesureValidation_Desc"),
+              gNoValidation = column(groupes, "GroupeMesureValidation_NoValidation");
+    const int mMesure = column(mesures, "GroupeMesureValidationMesure_MesureID");
     while (q.next()) {
         auto rule = std::make_unique<TOVKORValidationInfo>();
-        rule->FDBID = q.readInt(QStringLiteral("ID_Validation"));
-        rule->FNo = q.readInt(QStringLiteral("Validation_no"));
-        rule->FDesc = q.readText(QStringLiteral("Validation_Desc"));
-        rule->FMessage = q.readText(QStringLiteral("Validation_Message"));
-        rule->FSolution = q.readText(QStringLiteral("Validation_Solution"));
-        rule->FCode = q.readByte(QStringLiteral("Validation_Code"));
-        rule->FParam = q.readDouble(QStringLiteral("Validation_Param"));
-        rule->FLevel = q.readByte(QStringLiteral("Validation_Level"));
-        rule->FPortee = q.readByte(QStringLiteral("Validation_Portee"));
+        rule->FDBID = q.readIntAt(cId);
+        rule->FNo = q.readIntAt(cNo);
+        rule->FDesc = q.readTextAt(cDesc);
+        rule->FMessage = q.readTextAt(cMessage);
+        rule->FSolution = q.readTextAt(cSolution);
+        rule->FCode = q.readByteAt(cCode);
+        rule->FParam = q.readDoubleAt(cParam);
+        rule->FLevel = q.readByteAt(cLevel);
+        rule->FPortee = q.readByteAt(cPortee);
         const std::int32_t ruleID = rule->FDBID;
         TOVKORValidationInfo& added = catalogue.ListeValidation().Add(ruleID, std::move(rule));
 
@@ -220,15 +249,15 @@ void loadValidations(TOVDatabase& db, TOVKORCatalogue& catalogue)
         groupes.bindInt(QStringLiteral("pValidationNo"), added.FNo);
         while (groupes.next()) {
             auto groupe = std::make_unique<TOVKORGroupeMesureValidation>();
-            groupe->FID = groupes.readInt(QStringLiteral("id_GroupeMesureValidation"));
-            groupe->FDescription = groupes.readText(QStringLiteral("GroupeMesureValidation_Desc"));
-            groupe->FTypeGroupe = groupes.readInt(QStringLiteral("GroupeMesureValidation_NoValidation"));
+            groupe->FID = groupes.readIntAt(gId);
+            groupe->FDescription = groupes.readTextAt(gDesc);
+            groupe->FTypeGroupe = groupes.readIntAt(gNoValidation);
             const std::int32_t groupeID = groupe->FID;
             TOVKORGroupeMesureValidation& g = added.FLstGroupe.Add(groupeID, std::move(groupe));
             mesures.reset();
             mesures.bindInt(QStringLiteral("pGroupeID"), g.FID);
             while (mesures.next())
-                g.FDictMesureID.Add(mesures.readInt(QStringLiteral("GroupeMesureValidationMesure_MesureID")), true);
+                g.FDictMesureID.Add(mesures.readIntAt(mMesure), true);
         }
     }
     qCInfo(lcCatalogue, LogValidations, catalogue.ListeValidation().Count());
@@ -237,13 +266,16 @@ void loadValidations(TOVDatabase& db, TOVKORCatalogue& catalogue)
 void loadCategories(TOVDatabase& db, TOVKORCatalogue& catalogue)
 {
     TOVQuery q = db.prepare(QStringLiteral("SELECT * FROM tblCategorieMesure"));
+    const int cId = column(q, "id_categorie"), cDesc = column(q, "Categorie_Desc"),
+              cParent = column(q, "Categorie_parent_id"), cValidation = column(q, "Categorie_ValidationID"),
+              cOrdre = column(q, "Categorie_Ordre");
     while (q.next()) {
         auto c = std::make_unique<TOVKORCategorieMesureInfo>();
-        c->FID = q.readInt(QStringLiteral("id_categorie"));
-        c->FNom = q.readText(QStringLiteral("Categorie_Desc"));
-        c->FParentCatID = q.readInt(QStringLiteral("Categorie_parent_id"));
-        c->FValidationID = q.readInt(QStringLiteral("Categorie_ValidationID"));
-        c->FOrdre = q.readInt(QStringLiteral("Categorie_Ordre"));
+        c->FID = q.readIntAt(cId);
+        c->FNom = q.readTextAt(cDesc);
+        c->FParentCatID = q.readIntAt(cParent);
+        c->FValidationID = q.readIntAt(cValidation);
+        c->FOrdre = q.readIntAt(cOrdre);
         const std::int32_t id = c->FID;
         catalogue.CategorieMesure().Add(id, std::move(c));
     }
@@ -253,43 +285,101 @@ void loadCategories(TOVDatabase& db, TOVKORCatalogue& catalogue)
 void loadClassesAppui(TOVDatabase& db, TOVKORCatalogue& catalogue)
 {
     TOVQuery q = db.prepare(QStringLiteral("SELECT * FROM tblClasseAppui"));
+    const int cId = column(q, "ID_ClasseAppui"), cCode = column(q, "ClasseAppuiCode"),
+              cMontant = column(q, "ClasseAppui_MontantKwh");
     while (q.next()) {
         auto c = std::make_unique<TOVKORClasseAppui>();
-        c->FID = q.readInt(QStringLiteral("ID_ClasseAppui"));
-        c->FCode = q.readText(QStringLiteral("ClasseAppuiCode"));
-        c->FAppui = q.readDouble(QStringLiteral("ClasseAppui_MontantKwh"));
+        c->FID = q.readIntAt(cId);
+        c->FCode = q.readTextAt(cCode);
+        c->FAppui = q.readDoubleAt(cMontant);
         const std::int32_t id = c->FID;
         catalogue.LstClasseAppui().Add(id, std::move(c));
     }
     qCInfo(lcCatalogue, LogClassesAppui, catalogue.LstClasseAppui().Count());
 }
 
-void loadChoix(TOVQuery& q, std::int32_t listID, TOVKORMesureSaisieInfo& saisie)
+// The choices statement, prepared once for every measure, with its columns.
+class ChoixReader
 {
-    q.reset();
-    q.bindInt(QStringLiteral("pMesureChoix_ListID"), listID);
-    while (q.next()) {
-        auto choix = std::make_unique<TOVKORMesureChoix>();
-        choix->FID = q.readInt(QStringLiteral("id_mesureChoix"));
-        choix->FOrdre = q.readInt(QStringLiteral("mesurechoix_Ordre"));
-        choix->FDesc = q.readText(QStringLiteral("mesurechoix_desc"));
-        choix->FParam1 = q.readDouble(QStringLiteral("MesureChoix_ParamVal1"));
-        choix->FParam2 = q.readDouble(QStringLiteral("MesureChoix_ParamVal2"));
-        choix->FVisible.Set(TOVKORNature::NouveauBatiment, q.readBool(QStringLiteral("MesureChoix_ValideNB")));
-        choix->FVisible.Set(TOVKORNature::BatimentExistant, q.readBool(QStringLiteral("MesureChoix_ValideBE")));
-        const std::int32_t id = choix->FID;
-        saisie.fLstChoix.Add(id, std::move(choix));
+public:
+    explicit ChoixReader(TOVDatabase& db)
+        : q(db.prepare(KORCatalogueSql::MesureChoix)), cId(column(q, "id_mesureChoix")),
+          cOrdre(column(q, "mesurechoix_Ordre")), cDesc(column(q, "mesurechoix_desc")),
+          cParam1(column(q, "MesureChoix_ParamVal1")), cParam2(column(q, "MesureChoix_ParamVal2")),
+          cValideNB(column(q, "MesureChoix_ValideNB")), cValideBE(column(q, "MesureChoix_ValideBE"))
+    {
     }
-    q.reset();
-}
+
+    void Read(std::int32_t listID, TOVKORMesureSaisieInfo& saisie)
+    {
+        q.reset();
+        q.bindInt(QStringLiteral("pMesureChoix_ListID"), listID);
+        while (q.next()) {
+            auto choix = std::make_unique<TOVKORMesureChoix>();
+            choix->FID = q.readIntAt(cId);
+            choix->FOrdre = q.readIntAt(cOrdre);
+            choix->FDesc = q.readTextAt(cDesc);
+            choix->FParam1 = q.readDoubleAt(cParam1);
+            choix->FParam2 = q.readDoubleAt(cParam2);
+            choix->FVisible.Set(TOVKORNature::NouveauBatiment, q.readBoolAt(cValideNB));
+            choix->FVisible.Set(TOVKORNature::BatimentExistant, q.readBoolAt(cValideBE));
+            const std::int32_t id = choix->FID;
+            saisie.fLstChoix.Add(id, std::move(choix));
+        }
+        q.reset();
+    }
+
+private:
+    TOVQuery q;
+    const int cId, cOrdre, cDesc, cParam1, cParam2, cValideNB, cValideBE;
+};
 
 void loadMesures(TOVDatabase& db, TOVKORCatalogue& catalogue)
 {
-    TOVQuery choix = db.prepare(KORCatalogueSql::MesureChoix);
+    ChoixReader choix(db);
     TOVQuery q = db.prepare(KORCatalogueSql::Mesure);
-    const EffetXColumns effetX = effetXColumns(QStringLiteral("Mesure_"));
+    const int cId = column(q, "id_mesure"), cCategorie = column(q, "mesure_categorieid"),
+              cSection = column(q, "Mesure_MesureSectionID"), cOrdre = column(q, "mesure_ordre"),
+              cNom = column(q, "mesure_nom"), cDisponibilite = column(q, "Mesure_DisponibiliteDefaut"),
+              cTypeHoraire = column(q, "mesure_TypeHoraire"), cModeCalcul = column(q, "mesure_modeCalcul"),
+              cHoraire = column(q, "mesure_horaire"), cFactNB = column(q, "mesure_CalculParam1NB"),
+              cFactBE = column(q, "mesure_CalculParam1BE"), cTypeSaisie = column(q, "Mesure_TypeSaisiMesureID"),
+              cSaisieMin = column(q, "Mesure_SaisieMin"), cSaisieMax = column(q, "Mesure_SaisieMax"),
+              cMaxSupBatiment = column(q, "Mesure_SaisieMax_SupBatiment"), cQte = column(q, "Mesure_AvecQte"),
+              cRegulation = column(q, "Mesure_OptRegulationMode"), cDescModele = column(q, "Mesure_OptDescModele"),
+              cEffLuminaire = column(q, "Mesure_OptEffLuminaire"), cECS = column(q, "Mesure_OptECSElectrique"),
+              cTypeEspace = column(q, "Mesure_OptTypeEspace"), cOverride = column(q, "Mesure_OptOverride_Horaire"),
+              cNbGlace = column(q, "Mesure_AvecNbGlace"), cListeChoix = column(q, "Mesure_TypeSaisiListeChoixID");
+
+    struct ClasseColumn
+    {
+        int index;
+        TOVProgramme programme;
+        TOVKORNature nature;
+    };
+    const ClasseColumn classes[] = {
+        {column(q, "Mesure_TypeAppui_SI_Presc_NB"), ProgrammeSI_Presc, TOVKORNature::NouveauBatiment},
+        {column(q, "Mesure_TypeAppui_SI_Presc_BE"), ProgrammeSI_Presc, TOVKORNature::BatimentExistant},
+        {column(q, "Mesure_TypeAppui_OE_Presc_NB"), ProgrammeOE_Presc, TOVKORNature::NouveauBatiment},
+        {column(q, "Mesure_TypeAppui_OE_Presc_BE"), ProgrammeOE_Presc, TOVKORNature::BatimentExistant},
+        {column(q, "Mesure_TypeAppui_OE_SurM_NB"), ProgrammeOE_SurM, TOVKORNature::NouveauBatiment},
+        {column(q, "Mesure_TypeAppui_OE_SurM_BE"), ProgrammeOE_SurM, TOVKORNature::BatimentExistant},
+    };
+    struct ValidationColumn
+    {
+        int index;
+        TOVKORTypeValidationMesure type;
+    };
+    const ValidationColumn validations[] = {
+        {column(q, "Mesure_ValidationUniqueID"), TOVKORTypeValidationMesure::Mesure},
+        {column(q, "Mesure_ValidationGroupeID"), TOVKORTypeValidationMesure::Groupe},
+        {column(q, "Mesure_ValidationBatimentID"), TOVKORTypeValidationMesure::Batiment},
+        {column(q, "Mesure_ValidationProjetID"), TOVKORTypeValidationMesure::Projet},
+    };
+    const EffetXColumns effetX = effetXColumns(q, QStringLiteral("Mesure_"));
+
     while (q.next()) {
-        const std::int32_t categorieID = q.readInt(QStringLiteral("mesure_categorieid"));
+        const std::int32_t categorieID = q.readIntAt(cCategorie);
         if (categorieID <= 0)
             continue; // a measure outside every category is not part of the catalogue
         TOVKORCategorieMesureInfo* categorie = catalogue.CategorieMesure().Find(categorieID);
@@ -297,59 +387,43 @@ void loadMesures(TOVDatabase& db, TOVKORCatalogue& catalogue)
             throw EKORError(CategorieMesureIntrouvable.arg(categorieID));
 
         auto m = std::make_unique<TOVKORMesureInfo>();
-        m->FID = q.readInt(QStringLiteral("id_mesure"));
-        m->FMesureSectionID = q.readInt(QStringLiteral("Mesure_MesureSectionID"));
-        m->FOrdre = q.readInt(QStringLiteral("mesure_ordre"));
-        m->FNom = q.readText(QStringLiteral("mesure_nom"));
-        m->FDisponibiliteDefaut = q.readBool(QStringLiteral("Mesure_DisponibiliteDefaut"));
-        m->FTypeHoraire = typeHoraireDuCode(q.readByte(QStringLiteral("mesure_TypeHoraire")));
-
-        struct ClasseColumn
-        {
-            QString column;
-            TOVProgramme programme;
-            TOVKORNature nature;
-        };
-        static const ClasseColumn classes[] = {
-            {QStringLiteral("Mesure_TypeAppui_SI_Presc_NB"), ProgrammeSI_Presc, TOVKORNature::NouveauBatiment},
-            {QStringLiteral("Mesure_TypeAppui_SI_Presc_BE"), ProgrammeSI_Presc, TOVKORNature::BatimentExistant},
-            {QStringLiteral("Mesure_TypeAppui_OE_Presc_NB"), ProgrammeOE_Presc, TOVKORNature::NouveauBatiment},
-            {QStringLiteral("Mesure_TypeAppui_OE_Presc_BE"), ProgrammeOE_Presc, TOVKORNature::BatimentExistant},
-            {QStringLiteral("Mesure_TypeAppui_OE_SurM_NB"), ProgrammeOE_SurM, TOVKORNature::NouveauBatiment},
-            {QStringLiteral("Mesure_TypeAppui_OE_SurM_BE"), ProgrammeOE_SurM, TOVKORNature::BatimentExistant},
-        };
+        m->FID = q.readIntAt(cId);
+        m->FMesureSectionID = q.readIntAt(cSection);
+        m->FOrdre = q.readIntAt(cOrdre);
+        m->FNom = q.readTextAt(cNom);
+        m->FDisponibiliteDefaut = q.readBoolAt(cDisponibilite);
+        m->FTypeHoraire = typeHoraireDuCode(q.readByteAt(cTypeHoraire));
         for (const ClasseColumn& c : classes)
-            m->SetClasseAppui(c.programme, c.nature, q.readInt(c.column));
+            m->SetClasseAppui(c.programme, c.nature, q.readIntAt(c.index));
 
         TOVKORMesureSaisieInfo& s = m->FSaisiInfo;
-        s.SetModeCalcul(q.readByte(QStringLiteral("mesure_modeCalcul")));
-        s.FHoraire = q.readInt(QStringLiteral("mesure_horaire"));
-        s.FFact.Set(TOVKORNature::NouveauBatiment, q.readDouble(QStringLiteral("mesure_CalculParam1NB")));
-        s.FFact.Set(TOVKORNature::BatimentExistant, q.readDouble(QStringLiteral("mesure_CalculParam1BE")));
-        s.SetTypeSaisie(q.readInt(QStringLiteral("Mesure_TypeSaisiMesureID")));
-        s.FSaisieMin = q.readDouble(QStringLiteral("Mesure_SaisieMin"));
-        s.FSaisieMax = q.readDouble(QStringLiteral("Mesure_SaisieMax"));
-        s.FSaisieMax_SupBatiment = q.readBool(QStringLiteral("Mesure_SaisieMax_SupBatiment"));
-        s.FOptQte = q.readBool(QStringLiteral("Mesure_AvecQte"));
-        s.FOptModeRegulation = modeRegulationDuCode(q.readInt(QStringLiteral("Mesure_OptRegulationMode")));
-        s.FOptDescModele = q.readBool(QStringLiteral("Mesure_OptDescModele"));
-        s.FOptEffLuminaire = q.readBool(QStringLiteral("Mesure_OptEffLuminaire"));
-        s.FOptECSElectique = q.readBool(QStringLiteral("Mesure_OptECSElectrique"));
-        s.FOptTypeEspace = q.readBool(QStringLiteral("Mesure_OptTypeEspace"));
-        s.FOptOverride_horaire = q.readBool(QStringLiteral("Mesure_OptOverride_Horaire"));
-        s.FOptNbGlace = q.readBool(QStringLiteral("Mesure_AvecNbGlace"));
+        s.SetModeCalcul(q.readByteAt(cModeCalcul));
+        s.FHoraire = q.readIntAt(cHoraire);
+        s.FFact.Set(TOVKORNature::NouveauBatiment, q.readDoubleAt(cFactNB));
+        s.FFact.Set(TOVKORNature::BatimentExistant, q.readDoubleAt(cFactBE));
+        s.SetTypeSaisie(q.readIntAt(cTypeSaisie));
+        s.FSaisieMin = q.readDoubleAt(cSaisieMin);
+        s.FSaisieMax = q.readDoubleAt(cSaisieMax);
+        s.FSaisieMax_SupBatiment = q.readBoolAt(cMaxSupBatiment);
+        s.FOptQte = q.readBoolAt(cQte);
+        s.FOptModeRegulation = modeRegulationDuCode(q.readIntAt(cRegulation));
+        s.FOptDescModele = q.readBoolAt(cDescModele);
+        s.FOptEffLuminaire = q.readBoolAt(cEffLuminaire);
+        s.FOptECSElectique = q.readBoolAt(cECS);
+        s.FOptTypeEspace = q.readBoolAt(cTypeEspace);
+        s.FOptOverride_horaire = q.readBoolAt(cOverride);
+        s.FOptNbGlace = q.readBoolAt(cNbGlace);
         readEffetX(q, effetX, m->FEffetX);
-        s.SetValidation(TOVKORTypeValidationMesure::Mesure, q.readInt(QStringLiteral("Mesure_ValidationUniqueID")));
-        s.SetValidation(TOVKORTypeValidationMesure::Groupe, q.readInt(QStringLiteral("Mesure_ValidationGroupeID")));
-        s.SetValidation(TOVKORTypeValidationMesure::Batiment, q.readInt(QStringLiteral("Mesure_ValidationBatimentID")));
-        s.SetValidation(TOVKORTypeValidationMesure::Projet, q.readInt(QStringLiteral("Mesure_ValidationProjetID")));
+        for (const ValidationColumn& v : validations)
+            s.SetValidation(v.type, q.readIntAt(v.index));
 
-        const std::int32_t listID = q.readInt(QStringLiteral("Mesure_TypeSaisiListeChoixID"));
+        const std::int32_t listID = q.readIntAt(cListeChoix);
         const std::int32_t mesureID = m->FID;
         TOVKORMesureInfo& mesure = categorie->FMesures.Add(mesureID, std::move(m));
         // Each measure gets its own choice objects, even when several share a catalogue list.
         if (listID > 0)
-            loadChoix(choix, listID, mesure.FSaisiInfo);
+            choix.Read(listID, mesure.FSaisiInfo);
+        // The macro formats the line only when the category is enabled.
         qCInfo(lcCatalogue, "%s = %s", LogMesureNom, qUtf8Printable(mesure.FNom));
     }
 }
@@ -363,15 +437,15 @@ void loadDisponibilites(TOVDatabase& db, TOVKORCatalogue& catalogue)
     });
 
     TOVQuery q = db.prepare(KORCatalogueSql::DisponibiliteMesureVocation);
+    const int cMesure = column(q, "MesureID"), cVocation = column(q, "VocationID"), cActif = column(q, "Actif");
     while (q.next()) {
         // A bad row (a second row for a measure and use type among them) is skipped with a trace:
         // the first row for a measure and use type wins.
         try {
-            auto it = mesures.find(q.readInt(QStringLiteral("MesureID")));
+            auto it = mesures.find(q.readIntAt(cMesure));
             if (it == mesures.end())
                 continue; // a measure no longer in the catalogue
-            it->second->FDisponibiliteException.Add(q.readInt(QStringLiteral("VocationID")),
-                                                    q.readBool(QStringLiteral("Actif")));
+            it->second->FDisponibiliteException.Add(q.readIntAt(cVocation), q.readBoolAt(cActif));
         } catch (const EKORError&) {
             qCInfo(lcCatalogue, "%s", LogMesures);
         }
@@ -382,13 +456,20 @@ void loadDisponibilites(TOVDatabase& db, TOVKORCatalogue& catalogue)
 void loadGainControle(TOVDatabase& db, TOVKORCatalogue& catalogue)
 {
     TOVQuery q = db.prepare(KORCatalogueSql::GainControle);
+    const int cId = column(q, "id_gainControle"), cDesc = column(q, "GainControleDesc"),
+              cInterieur = column(q, "GainControle_PctInt"), cExterieur = column(q, "GainControle_PctExt"),
+              cComptoirs = column(q, "GainControle_PctComptoir");
     while (q.next()) {
         auto g = std::make_unique<TOVKORGainControl>();
-        g->FID = q.readInt(QStringLiteral("id_gainControle"));
-        g->FDesc = q.readText(QStringLiteral("GainControleDesc"));
-        q.readNullableDouble(QStringLiteral("GainControle_PctInt"), g->FGainInterieur);
-        q.readNullableDouble(QStringLiteral("GainControle_PctExt"), g->FGainExterieur);
-        q.readNullableDouble(QStringLiteral("GainControle_PctComptoir"), g->FGainComptoirs);
+        g->FID = q.readIntAt(cId);
+        g->FDesc = q.readTextAt(cDesc);
+        // NULL leaves the quiet NaN of a gain the catalogue does not give.
+        if (const std::optional<double> v = q.readNullableDoubleAt(cInterieur))
+            g->FGainInterieur = *v;
+        if (const std::optional<double> v = q.readNullableDoubleAt(cExterieur))
+            g->FGainExterieur = *v;
+        if (const std::optional<double> v = q.readNullableDoubleAt(cComptoirs))
+            g->FGainComptoirs = *v;
         const std::int32_t id = g->FID;
         catalogue.LstEclGainControl().Add(id, std::move(g));
     }
@@ -399,23 +480,27 @@ void loadGrille(TOVDatabase& db, TOVKORCatalogue& catalogue, TOVKORNature nature
 {
     TOVKORGrilleAppui& grille = catalogue.GetGrilleAppui(nature);
     TOVQuery q = db.prepare(KORCatalogueSql::AppuiGrille(nature));
+    const int cGroupe = column(q, "GroupeID"), cGroupeNo = column(q, "GroupeNo"),
+              cGroupeDesc = column(q, "GroupeDescription"), cGroupeType = column(q, "GroupeTypeAppui"),
+              cItem = column(q, "ItemID"), cItemNo = column(q, "ItemNo"), cItemDesc = column(q, "ItemDescription"),
+              cAppui = column(q, "Appui"), cHelp = column(q, "HelpID");
     while (q.next()) {
-        const std::int32_t groupeID = q.readInt(QStringLiteral("GroupeID"));
+        const std::int32_t groupeID = q.readIntAt(cGroupe);
         TOVKORAppuiGroupe* groupe = grille.FGroups.Find(groupeID);
         if (!groupe) {
             auto g = std::make_unique<TOVKORAppuiGroupe>();
             g->FID = groupeID;
-            g->FNo = q.readText(QStringLiteral("GroupeNo"));
-            g->FDescription = q.readText(QStringLiteral("GroupeDescription"));
-            g->FTypeAppui = typeSectionAppuiDuCode(q.readInt(QStringLiteral("GroupeTypeAppui")));
+            g->FNo = q.readTextAt(cGroupeNo);
+            g->FDescription = q.readTextAt(cGroupeDesc);
+            g->FTypeAppui = typeSectionAppuiDuCode(q.readIntAt(cGroupeType));
             groupe = &grille.FGroups.Add(std::move(g));
         }
         auto item = std::make_unique<TOVKORAppuiGroupeItem>();
-        item->FID = q.readInt(QStringLiteral("ItemID"));
-        item->FNo = q.readText(QStringLiteral("ItemNo"));
-        item->FDescription = q.readText(QStringLiteral("ItemDescription"));
-        item->FAppui = q.readDouble(QStringLiteral("Appui"));
-        item->FHelpID = q.readInt(QStringLiteral("HelpID"));
+        item->FID = q.readIntAt(cItem);
+        item->FNo = q.readTextAt(cItemNo);
+        item->FDescription = q.readTextAt(cItemDesc);
+        item->FAppui = q.readDoubleAt(cAppui);
+        item->FHelpID = q.readIntAt(cHelp);
         groupe->FItems.Add(std::move(item));
     }
 }

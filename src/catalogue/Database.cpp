@@ -517,9 +517,14 @@ std::int64_t TOVQuery::readInt64(const QString& name) const
     return readInt64At(columnIndex(name));
 }
 
+std::uint8_t TOVQuery::readByteAt(int index) const
+{
+    return static_cast<std::uint8_t>(readInt64At(index) & 0xFF);
+}
+
 std::uint8_t TOVQuery::readByte(const QString& name) const
 {
-    return static_cast<std::uint8_t>(readInt64At(columnIndex(name)) & 0xFF);
+    return readByteAt(columnIndex(name));
 }
 
 double TOVQuery::readDouble(const QString& name) const
@@ -527,12 +532,16 @@ double TOVQuery::readDouble(const QString& name) const
     return readDoubleAt(columnIndex(name));
 }
 
-std::optional<double> TOVQuery::readNullableDouble(const QString& name) const
+std::optional<double> TOVQuery::readNullableDoubleAt(int index) const
 {
-    const int index = columnIndex(name);
     if (isNullAt(index))
         return std::nullopt;
     return sqlite3_column_double(m_stmt, index);
+}
+
+std::optional<double> TOVQuery::readNullableDouble(const QString& name) const
+{
+    return readNullableDoubleAt(columnIndex(name));
 }
 
 void TOVQuery::readNullableDouble(const QString& name, double& target) const

@@ -137,11 +137,14 @@ public:
     // A Boolean: non-zero is true (a text "true" too); NULL gives false.
     bool readBool(const QString& name) const;
 
-    // The same reads by column index.
+    // The same reads by column index (columnIndex resolved once per statement: the loops over many
+    // rows read this way).
     bool isNullAt(int index) const;
     std::int32_t readIntAt(int index) const;
     std::int64_t readInt64At(int index) const;
+    std::uint8_t readByteAt(int index) const;
     double readDoubleAt(int index) const;
+    std::optional<double> readNullableDoubleAt(int index) const;
     QString readTextAt(int index) const;
     bool readBoolAt(int index) const;
 

@@ -197,6 +197,12 @@ RibbonGroup addRibbonGroup(QHBoxLayout* bar, const char* name, const QString& ca
     return {group, buttons};
 }
 
+// The status text of a project that stays open after an operation: its unsaved changes still show.
+QString statutDuProjet(const TOVKORProject* project)
+{
+    return project && project->IsModified() ? UiTexts::StatutDonneesModifiees : QString();
+}
+
 void setGroupVisible(QWidget* group, bool visible)
 {
     group->setVisible(visible);
@@ -1014,7 +1020,7 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
         RememberProjectFile(path);
     });
     UpdateTitle();
-    UpdateStatusBar(FProject && FProject->IsModified() ? UiTexts::StatutDonneesModifiees : QString());
+    UpdateStatusBar(statutDuProjet(FProject.get()));
     return saved;
 }
 
@@ -1046,7 +1052,8 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
 void TfrmKORMain::CloseProjectAction()
 {
     CloseProject(true, false);
-    UpdateStatusBar(QString());
+    // A project kept open (the user cancelled, or its save failed) keeps telling of its changes.
+    UpdateStatusBar(statutDuProjet(FProject.get()));
     UpdateTitle();
 }
 
@@ -1119,7 +1126,7 @@ bool TfrmKORMain::OpenProjectFile(const QString& path)
     if (opened)
         ShowApplicationMenu(false);
     UpdateTitle();
-    UpdateStatusBar(QString());
+    UpdateStatusBar(statutDuProjet(FProject.get()));
     return opened;
 }
 
