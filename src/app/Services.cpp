@@ -1,6 +1,7 @@
 #include "app/Services.h"
 
 #include "app/Logging.h"
+#include "app/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -40,8 +40,7 @@ bool TVexaNetworkDownloader::Download(const QUrl& url, const QString& targetFile
         return false;
     }
     // Written to a temporary name and renamed, so that a failed write never leaves half a file.
-    QSaveFile out(targetFile);
-    if (!out.open(QIODevice::WriteOnly) || out.write(reply->readAll()) < 0 || !out.commit()) {
+    if (!WriteWholeFile(targetFile, reply->readAll())) {
         qCWarning(lcApp) << "Download not written:" << targetFile;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "cli/ReportCommand.h"
 
 #include "app/KORError.h"
+#include "app/WholeFile.h"
 #include "cli/CliCommand.h"
 #include "cli/ComputeInput.h"
 #include "cli/ProjectCommands.h"
@@ -10,7 +11,6 @@
 #include "reports/ReportPdf.h"
 #include "reports/Texts.h"
 
-#include <QSaveFile>
 #include <memory>
 
 namespace {
@@ -21,8 +21,7 @@ const QString HtmlNonEcrit = QStringLiteral("Impossible d’écrire le fichier H
 
 void writeHtml(const QString& html, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0 || !file.commit())
+    if (!WriteWholeFile(path, html.toUtf8()))
         throw EKORError(Texts::HtmlNonEcrit.arg(path));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/MesuresPage.h"
 
 #include "app/KORError.h"
+#include "app/WholeFile.h"
 #include "catalogue/AppKOR.h"
 #include "model/CsvMesures.h"
 #include "model/MesureImplantee.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
@@ -508,21 +508,11 @@ bool TMesuresPage::ExportCsv()
 bool TMesuresPage::ExportCsvTo(const QString& path)
 {
     const QString csv = TOVCsv::MesuresCsv(RowsShown(), ColumnsShown());
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        // The byte-order mark tells the spreadsheet the file is UTF-8.
-        written = file.write("\xEF\xBB\xBF") == 3;
-        const QByteArray bytes = csv.toUtf8();
-        written = written && file.write(bytes) == bytes.size();
-        // A failed flush of the buffered bytes must stop the commit, which would not see it.
-        written = written && file.flush() && file.commit();
-    }
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    // The byte-order mark tells the spreadsheet the file is UTF-8.
+    QString reason;
+    const bool written = WriteWholeFile(path, QByteArray("\xEF\xBB\xBF") + csv.toUtf8(), &reason);
+    if (!written)
         KORApp().Dialogs().ShowDialogError(MesuresTexts::CsvNonEcrit.arg(path, reason));
-    }
     return written;
 }
 

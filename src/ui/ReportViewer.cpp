@@ -3,6 +3,7 @@
 #include "app/KORError.h"
 #include "app/VexaApp.h"
 #include "app/VexaDialogs.h"
+#include "app/WholeFile.h"
 #include "reports/HTMLReport.h"
 #include "reports/ReportPdf.h"
 #include "ui/Logging.h"
@@ -16,7 +17,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -122,17 +122,7 @@ QString TfrmHTMLReportView::WithDefaultSuffix(const QString& fileName, const QSt
 
 bool TfrmHTMLReportView::SaveHtml(const QString& html, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = html.toUtf8();
-    // The flush sends the buffered bytes to the disk; its failure is checked before the commit,
-    // which would not see it and replace the file with a cut one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, html.toUtf8());
 }
 
 std::optional<QString> TfrmHTMLReportView::askTarget(const QString& caption, const QString& filter,
@@ -142,8 +132,8 @@ std::optional<QString> TfrmHTMLReportView::askTarget(const QString& caption, con
     if (!chosen)
         return std::nullopt;
     const QString path = WithDefaultSuffix(*chosen, suffix);
-    if (QFileInfo::exists(path) && !TVexaApp::Current()->Dialogs().ShowDialogConfirmation(
-                                       T::RemplacerFichier.arg(QFileInfo(path).fileName())))
+    if (QFileInfo::exists(path) &&
+        !TVexaApp::Current()->Dialogs().ShowDialogConfirmation(T::RemplacerFichier.arg(QFileInfo(path).fileName())))
         return std::nullopt;
     return path;
 }
