@@ -16,6 +16,7 @@
 // derivation that neither side would repeat. The generated catalogue repeats the categories, measures,
 // choices, curves and availability exceptions of the sample nineteen more times under new ids (the other
 // tables stay as they are), so every measure keeps its own choices, curves and exceptions.
+#include "PairedRun.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "catalogue/Catalogue.h"
@@ -640,36 +641,6 @@ int lookupEveryMeasure(Catalogue& c, TOVKORCourbeDisponibilite& courbes)
     for (const std::int32_t id : c.mesureIDs)
         found += courbes.Existe(id, building.FNature, building.FSource, building.FVocationCalculID, building.FArea);
     return found;
-}
-
-double threadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// Runs ours and the baseline alternately, each iteration, and reports the CPU time of each and
-// their ratio: on a busy machine both sides then see the same conditions.
-template <typename Ours, typename Baseline> void runPair(benchmark::State& state, Ours&& ours, Baseline&& baseline)
-{
-    double oursTotal = 0.0;
-    double baselineTotal = 0.0;
-    bool oursFirst = true;
-    for (auto _ : state) {
-        const double t0 = threadCpuSeconds();
-        oursFirst ? ours() : baseline();
-        const double t1 = threadCpuSeconds();
-        oursFirst ? baseline() : ours();
-        const double t2 = threadCpuSeconds();
-        oursTotal += oursFirst ? t1 - t0 : t2 - t1;
-        baselineTotal += oursFirst ? t2 - t1 : t1 - t0;
-        oursFirst = !oursFirst;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["ours_us"] = oursTotal * 1e6 / n;
-    state.counters["baseline_us"] = baselineTotal * 1e6 / n;
-    state.counters["ratio"] = baselineTotal > 0.0 ? oursTotal / baselineTotal : 0.0;
 }
 
 void BM_LoadCatalogue(benchmark::State& state)

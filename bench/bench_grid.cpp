@@ -1,10 +1,10 @@
 // The step-2 grid over a generated project (100 buildings × 50 measures = 5 000 rows): its rebuild
 // (the page's RefreshGrid: rows, tree, sort, layout of the view) and its filter (a search text set
 // then cleared: two filter passes), each against the baseline of building the same rows' texts
-// without a view (BuildMesureGrilleRows), measured in the same run. Goal: both ratios ≤ 1.5. The
-// ratios compare the process's CPU time, which the load of a shared machine disturbs less than
-// the wall clock.
+// without a view (BuildMesureGrilleRows), run alternately with it (PairedRun.h). Goal: both
+// ratios ≤ 1.5.
 #include "BenchInstallation.h"
+#include "PairedRun.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/GainControl.h"
@@ -41,14 +41,6 @@ struct Env
 };
 
 Env* g_env = nullptr;
-double g_textsNsPerPass = 0.0;
-
-double cpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e9 + double(ts.tv_nsec);
-}
 
 // Ten measures of different input kinds and options, in three categories, all taking their
 // savings as entered (mode 8), so that building the project costs nothing but the grid.
@@ -120,49 +112,39 @@ Env* buildEnv()
     return env;
 }
 
-void BM_RowTexts(benchmark::State& state)
+// The baseline: the same rows' texts, without a view.
+void buildRowTexts()
 {
-    std::size_t count = 0;
-    const double start = cpuNs();
-    for (auto _ : state) {
-        const std::vector<TOVMesureGrilleRow> rows = BuildMesureGrilleRows(*g_env->projet);
-        count += rows.size();
-        benchmark::DoNotOptimize(rows.data());
-    }
-    g_textsNsPerPass = (cpuNs() - start) / double(state.iterations());
-    state.counters["rows"] = double(count / state.iterations());
+    const std::vector<TOVMesureGrilleRow> rows = BuildMesureGrilleRows(*g_env->projet);
+    benchmark::DoNotOptimize(rows.data());
 }
 
 void BM_GridRebuild(benchmark::State& state)
 {
-    const double start = cpuNs();
-    for (auto _ : state)
-        g_env->page->RefreshGrid();
-    const double ns = (cpuNs() - start) / double(state.iterations());
-    state.counters["ratio_to_row_texts"] = g_textsNsPerPass > 0 ? ns / g_textsNsPerPass : 0.0;
+    runPair(
+        state, [] { g_env->page->RefreshGrid(); }, buildRowTexts);
+    state.counters["rows"] = double(g_env->rows);
     state.counters["rows_shown"] = double(g_env->page->RowsShown().size());
 }
 
+// A search text set then cleared: two filter passes.
 void BM_GridFilter(benchmark::State& state)
 {
     QLineEdit* search = g_env->page->findChild<QLineEdit*>(QStringLiteral("edRecherche"));
-    std::size_t shown = 0;
-    const double start = cpuNs();
-    for (auto _ : state) {
-        search->setText(QStringLiteral("Mesure 3"));
-        search->clear();
-    }
-    const double ns = (cpuNs() - start) / double(state.iterations());
+    runPair(
+        state,
+        [search] {
+            search->setText(QStringLiteral("Mesure 3"));
+            search->clear();
+        },
+        buildRowTexts);
     search->setText(QStringLiteral("Mesure 3"));
-    shown = g_env->page->RowsShown().size();
+    state.counters["rows_found"] = double(g_env->page->RowsShown().size());
     search->clear();
-    state.counters["ratio_to_row_texts"] = g_textsNsPerPass > 0 ? ns / g_textsNsPerPass : 0.0;
-    state.counters["rows_found"] = double(shown);
 }
 
 } // namespace
 
-BENCHMARK(BM_RowTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridFilter)->Unit(benchmark::kMillisecond);
 

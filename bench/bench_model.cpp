@@ -1,7 +1,9 @@
 // Full recomputation of a generated project (100 buildings × 50 measures, curve modes included)
 // against a baseline of the bare curve queries that the same recomputation runs, measured in the
-// same run. Counters: time per measure and the ratio recomputation / bare queries.
+// same run, alternately with it (PairedRun.h). Counters: time per measure and the ratio
+// recomputation / bare queries.
 #include "BenchInstallation.h"
+#include "PairedRun.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/Database.h"
@@ -20,7 +22,6 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 #include <sqlcipher/sqlite3.h>
 #include <vector>
@@ -49,7 +50,6 @@ struct Env
 };
 
 Env* g_env = nullptr;
-double g_bareNsPerPass = 0.0;
 
 QString catalogueSql()
 {
@@ -146,18 +146,31 @@ Env* buildEnv()
 }
 
 // The bare queries: one prepared statement per parameter name, positions resolved once.
-void BM_BareCurveQueries(benchmark::State& state)
+class BareCurveQueries
 {
-    sqlite3* db = g_env->app->DBConnection().handle();
-    sqlite3_stmt* stmts[2] = {nullptr, nullptr};
-    const QByteArray sqls[2] = {TOVKORCourbeEconomie::SQLValeurMax.toUtf8(), TOVKORCourbeEconomie::SQLArea.toUtf8()};
-    for (int i = 0; i < 2; ++i)
-        sqlite3_prepare_v2(db, sqls[i].constData(), -1, &stmts[i], nullptr);
-    double sum = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+public:
+    BareCurveQueries()
+    {
+        sqlite3* db = g_env->app->DBConnection().handle();
+        const QByteArray sqls[2] = {TOVKORCourbeEconomie::SQLValeurMax.toUtf8(),
+                                    TOVKORCourbeEconomie::SQLArea.toUtf8()};
+        for (int i = 0; i < 2; ++i)
+            sqlite3_prepare_v2(db, sqls[i].constData(), -1, &m_stmts[i], nullptr);
+    }
+    ~BareCurveQueries()
+    {
+        for (sqlite3_stmt* s : m_stmts)
+            sqlite3_finalize(s);
+    }
+    BareCurveQueries(const BareCurveQueries&) = delete;
+    BareCurveQueries& operator=(const BareCurveQueries&) = delete;
+
+    // Every lookup of one recomputation; returns the sum of the columns read.
+    double Pass()
+    {
+        double sum = 0;
         for (const CurveCall& c : g_env->calls) {
-            sqlite3_stmt* s = stmts[c.area ? 1 : 0];
+            sqlite3_stmt* s = m_stmts[c.area ? 1 : 0];
             sqlite3_reset(s);
             sqlite3_bind_int(s, 1, c.mesureID);
             sqlite3_bind_int(s, 2, c.nature);
@@ -169,36 +182,37 @@ void BM_BareCurveQueries(benchmark::State& state)
                        sqlite3_column_double(s, 3) + sqlite3_column_double(s, 4);
             sqlite3_reset(s);
         }
+        return sum;
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    benchmark::DoNotOptimize(sum);
-    g_bareNsPerPass = std::chrono::duration<double, std::nano>(elapsed).count() / double(state.iterations());
-    state.counters["queries"] = double(g_env->calls.size());
-    for (sqlite3_stmt* s : stmts)
-        sqlite3_finalize(s);
-}
 
+private:
+    sqlite3_stmt* m_stmts[2] = {nullptr, nullptr};
+};
+
+// The project's full recomputation, paired with the bare queries it makes.
 void BM_FullRecompute(benchmark::State& state)
 {
+    BareCurveQueries bare;
+    double sum = 0;
     std::int64_t total = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        for (const auto& site : g_env->projet->Sites())
-            site->MesureImplantee().UpdateEconomies();
-        total += g_env->projet->EconomiesAdmissiblesTotal();
-        benchmark::DoNotOptimize(g_env->projet->GetAppuiTotal());
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    runPair(
+        state,
+        [&] {
+            for (const auto& site : g_env->projet->Sites())
+                site->MesureImplantee().UpdateEconomies();
+            total += g_env->projet->EconomiesAdmissiblesTotal();
+            benchmark::DoNotOptimize(g_env->projet->GetAppuiTotal());
+        },
+        [&] { sum += bare.Pass(); });
+    benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(total);
-    const double ns = std::chrono::duration<double, std::nano>(elapsed).count() / double(state.iterations());
-    state.counters["us_per_measure"] = ns / 1000.0 / g_env->measures;
-    state.counters["ratio_to_bare_queries"] = g_bareNsPerPass > 0 ? ns / g_bareNsPerPass : 0.0;
+    state.counters["us_per_measure"] = state.counters["ours_us"] / g_env->measures;
+    state.counters["queries"] = double(g_env->calls.size());
     state.counters["measures"] = g_env->measures;
 }
 
 } // namespace
 
-BENCHMARK(BM_BareCurveQueries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRecompute)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -589,8 +589,12 @@ void TfrmAjoutMesure::complete()
             FxMesImplantation = nullptr;
             enregistre =
                 KORSaisie::AjouterMesures(*FProj, FLstSiteAAppliquer, std::move(m_working), dialogs, &m_created);
-            if (!enregistre)
-                CreateWorkingMesure(); // the inputs stay on the page for another try
+            if (!enregistre) {
+                // The inputs stay on their page for another try: a new working measure, same tabs.
+                const auto tabs = m_tabVisible;
+                CreateWorkingMesure();
+                m_tabVisible = tabs;
+            }
         } else {
             enregistre = KORSaisie::ModifierMesure(*FProj, m_layout, valeurs, *FxMesImplantation, dialogs);
         }
