@@ -17,6 +17,7 @@
 #include "support/CatalogueFixture.h"
 #include "support/FixtureApp.h"
 #include "support/LargestProject.h"
+#include "support/ModalDriver.h"
 #include "ui/DetailAppui.h"
 #include "ui/DetailCalcul.h"
 #include "ui/KORMain.h"
@@ -32,36 +33,6 @@
 using namespace saisietest;
 
 namespace {
-
-// Runs `drive` on the modal dialog D once it is up.
-template <typename D> class ModalDriver
-{
-public:
-    explicit ModalDriver(std::function<void(D&)> drive) : m_drive(std::move(drive))
-    {
-        QTimer::singleShot(0, [this] { poll(); });
-    }
-    bool Driven() const { return m_driven; }
-
-private:
-    void poll()
-    {
-        auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (dlg && dlg->isVisible()) {
-            m_driven = true;
-            m_drive(*dlg);
-            if (dlg->isVisible())
-                dlg->done(QDialog::Rejected);
-            return;
-        }
-        if (++m_tries < 3000)
-            QTimer::singleShot(10, [this] { poll(); });
-    }
-
-    std::function<void(D&)> m_drive;
-    bool m_driven = false;
-    int m_tries = 0;
-};
 
 class ScaleLargestWindow : public ::testing::Test
 {

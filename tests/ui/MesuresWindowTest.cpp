@@ -12,6 +12,7 @@
 #include "model/Site.h"
 #include "model/ValidationTree.h"
 #include "storage/ProjectFile.h"
+#include "support/ModalDriver.h"
 #include "ui/KORMain.h"
 #include "ui/MesuresPage.h"
 #include "ui/ReportViewer.h"
@@ -26,37 +27,6 @@ using namespace saisietest;
 using Col = TOVMesureColonne;
 
 namespace {
-
-// Runs `drive` on the modal dialog D once it is up (the ribbon's actions open it with exec).
-template <typename D> class ModalDriver
-{
-public:
-    explicit ModalDriver(std::function<void(D&)> drive) : m_drive(std::move(drive))
-    {
-        QTimer::singleShot(0, [this] { poll(); });
-    }
-    bool Driven() const { return m_driven; }
-
-private:
-    void poll()
-    {
-        auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (dlg && dlg->isVisible()) {
-            m_driven = true;
-            m_drive(*dlg);
-            // A test that failed inside the editor leaves it open: close it so the test ends.
-            if (dlg->isVisible())
-                dlg->done(QDialog::Rejected);
-            return;
-        }
-        if (++m_tries < 500)
-            QTimer::singleShot(10, [this] { poll(); });
-    }
-
-    std::function<void(D&)> m_drive;
-    bool m_driven = false;
-    int m_tries = 0;
-};
 using EditorDriver = ModalDriver<TfrmAjoutMesure>;
 
 // The figure of a cell, without its thousands separators.

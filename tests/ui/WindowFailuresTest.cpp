@@ -11,6 +11,7 @@
 #include "model/MesureImplanteeList.h"
 #include "model/Site.h"
 #include "storage/ProjectFile.h"
+#include "support/ModalDriver.h"
 #include "ui/KORMain.h"
 #include "ui/MesuresPage.h"
 #include "ui/ProjectFileDialogs.h"
@@ -55,37 +56,6 @@ public:
 
 private:
     QString m_path;
-};
-
-// Runs `drive` on the modal dialog D once it is up (the ribbon's actions open it with exec); a dialog
-// the drive leaves open is closed so that the test ends.
-template <typename D> class ModalDriver
-{
-public:
-    explicit ModalDriver(std::function<void(D&)> drive) : m_drive(std::move(drive))
-    {
-        QTimer::singleShot(0, [this] { poll(); });
-    }
-    bool Driven() const { return m_driven; }
-
-private:
-    void poll()
-    {
-        auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (dlg && dlg->isVisible()) {
-            m_driven = true;
-            m_drive(*dlg);
-            if (dlg->isVisible())
-                dlg->done(QDialog::Rejected);
-            return;
-        }
-        if (++m_tries < 500)
-            QTimer::singleShot(10, [this] { poll(); });
-    }
-
-    std::function<void(D&)> m_drive;
-    bool m_driven = false;
-    int m_tries = 0;
 };
 
 QByteArray contentOf(const QString& path)
