@@ -3,6 +3,7 @@
 // the benchmark's own rows, in a temporary folder of the benchmark.
 #include "catalogue/AppKOR.h"
 #include "catalogue/CatalogueBuilder.h"
+#include "support/SourceTree.h"
 
 #include <QFile>
 #include <QProcessEnvironment>
@@ -13,7 +14,7 @@
 inline std::unique_ptr<TOVAppKOR> StartBenchApplication(const QTemporaryDir& dir, const QString& catalogueRows,
                                                         const QString& password)
 {
-    const QString schema = QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql");
+    const QString schema = kor::test::SourcePath("data/catalogue/schema.sql");
     const QString data = dir.filePath(QStringLiteral("data.sql"));
     {
         QFile f(data);

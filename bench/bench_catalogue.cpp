@@ -25,6 +25,7 @@
 #include "catalogue/CourbeDisponibilite.h"
 #include "catalogue/Database.h"
 #include "catalogue/MesureDisponibilite.h"
+#include "support/SourceTree.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -529,7 +530,7 @@ struct Env
     {
         if (!dir.isValid())
             throw std::runtime_error("no temporary folder");
-        const QString data = QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/");
+        const QString data = kor::test::SourcePath("data/catalogue/");
         const QStringList sampleScripts = {data + QStringLiteral("schema.sql"), data + QStringLiteral("sample.sql")};
 
         const QString samplePath = dir.filePath(QStringLiteral("KORData.sdb"));

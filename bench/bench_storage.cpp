@@ -11,6 +11,7 @@
 #include "model/Site.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectFileSchema.h"
+#include "support/SourceTree.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +38,7 @@ struct Env
 
     Env()
     {
-        const QString data = QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/");
+        const QString data = kor::test::SourcePath("data/catalogue/");
         const QString catalogue = dir.filePath(QStringLiteral("KORData.sdb"));
         TOVCatalogueBuilder::Build({data + QStringLiteral("schema.sql"), data + QStringLiteral("sample.sql")},
                                    catalogue, kCataloguePassword, false);

@@ -28,6 +28,15 @@ if(KOR_FUZZ_PLAINTEXT_FILES)
     target_compile_definitions(kor_options INTERFACE KOR_FUZZ_PLAINTEXT_FILES=1)
 endif()
 
+# The source tree and the folder of the executables, for the test, fuzz and benchmark programs whose
+# executables are in `folder`: they read them at run time (tests/support/SourceTree.h) rather than
+# from a compile definition, so their objects hold no path of the clone and stay in the compiler
+# cache for a clone at any other path.
+function(kor_write_paths_file folder)
+    file(CONFIGURE OUTPUT ${folder}/kor-paths.ini
+        CONTENT "source=${CMAKE_SOURCE_DIR}\nbin=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}\n")
+endfunction()
+
 # One static library per layer, built from the sources of its folder.
 function(kor_add_layer name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})

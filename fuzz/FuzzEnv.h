@@ -8,6 +8,7 @@
 #include "catalogue/CatalogueBuilder.h"
 #include "support/FixtureApp.h"
 #include "support/RecordingDialogs.h"
+#include "support/SourceTree.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-
-#ifndef KOR_SOURCE_DIR
-#error "the fuzz programs need KOR_SOURCE_DIR"
-#endif
 
 namespace kor::fuzz {
 
@@ -55,8 +52,8 @@ inline QString WriteFile(const QString& name, const QByteArray& content)
 // The sample catalogue built with the catalogue builder, at `path`.
 inline void BuildSampleCatalogue(const QString& path, const QString& password)
 {
-    TOVCatalogueBuilder::Build({QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
-                                QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql")},
+    TOVCatalogueBuilder::Build({kor::test::SourcePath("data/catalogue/schema.sql"),
+                                kor::test::SourcePath("data/catalogue/sample.sql")},
                                path, password, true);
 }
 

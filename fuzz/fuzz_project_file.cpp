@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     const QString seed = qEnvironmentVariable("KOR_FUZZ_WRITE_SEED");
     if (!seed.isEmpty()) {
         const auto project = BuildComputeProject(
-            ReadComputeInput(QStringLiteral(KOR_SOURCE_DIR "/data/examples/ecole-batiments.json")), *app->dialogs);
+            ReadComputeInput(kor::test::SourcePath("data/examples/ecole-batiments.json")), *app->dialogs);
         TOVKORProjectFile::SaveToFile(*project, seed);
         std::exit(0);
     }

@@ -2,8 +2,8 @@
 # Installs what is missing, builds, and runs every test.
 # With --sanitize, builds the core layers under AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-sanitize/ and runs the core tests there; --sanitize-all builds everything (widgets included)
-# and runs the whole suite. Any report fails the run. The only leaks forgiven are those inside Qt and
-# fontconfig listed, with their reasons, in scripts/lsan.supp.
+# and runs the whole suite (what .ci/run does). Any report fails the run. The only leaks forgiven are
+# those inside system libraries listed, with their reasons, in scripts/lsan.supp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

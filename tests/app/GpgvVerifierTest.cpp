@@ -2,12 +2,13 @@
 // installer.run signed by the key of publisher.gpg; other.gpg is another publisher).
 #include "AppTestDoubles.h"
 #include "TestPrinters.h"
+#include "support/SourceTree.h"
 
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
-const QString Gpg = QStringLiteral(KOR_SOURCE_DIR "/tests/app/fixtures/gpg/");
+const QString Gpg = kor::test::SourcePath("tests/app/fixtures/gpg/");
 
 class GpgvVerifierTest : public ::testing::Test
 {

@@ -4,12 +4,13 @@
 #include "TestPrinters.h"
 #include "app/KORError.h"
 #include "app/OrvalieApplication.h"
+#include "support/SourceTree.h"
 
 #include <QResource>
 #include <gtest/gtest.h>
 
 namespace {
-const QString FixtureDir = QStringLiteral(KOR_SOURCE_DIR "/tests/app/fixtures/");
+const QString FixtureDir = kor::test::SourcePath("tests/app/fixtures/");
 
 class ResourcesTest : public ::testing::Test
 {

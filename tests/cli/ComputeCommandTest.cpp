@@ -6,6 +6,7 @@
 //   min(E, E + C), class A (0,05 $/kWh).
 #include "catalogue/CatalogueBuilder.h"
 #include "cli/KorCli.h"
+#include "support/SourceTree.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -25,8 +26,8 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TempDir;
-        TOVCatalogueBuilder::Build({QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
-                                    QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql")},
+        TOVCatalogueBuilder::Build({kor::test::SourcePath("data/catalogue/schema.sql"),
+                                    kor::test::SourcePath("data/catalogue/sample.sql")},
                                    s_dir->file(QStringLiteral("KORData.sdb")), Password, false);
     }
     static void TearDownTestSuite()

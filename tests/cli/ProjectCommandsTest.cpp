@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/Database.h"
 #include "cli/KorCli.h"
+#include "support/SourceTree.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -35,8 +36,8 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TempDir;
-        TOVCatalogueBuilder::Build({QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
-                                    QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql")},
+        TOVCatalogueBuilder::Build({kor::test::SourcePath("data/catalogue/schema.sql"),
+                                    kor::test::SourcePath("data/catalogue/sample.sql")},
                                    s_dir->file(QStringLiteral("KORData.sdb")), CatalogueKey, false);
     }
     static void TearDownTestSuite()

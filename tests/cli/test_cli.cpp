@@ -1,5 +1,6 @@
 #include "catalogue/Database.h"
 #include "cli/KorCli.h"
+#include "support/SourceTree.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -159,7 +160,7 @@ TEST_F(KorCli, CheckCatalogueLoadsTheSchema)
 {
     const QString row = script(QStringLiteral("row.sql"), "INSERT INTO tblOrvalie VALUES('OV-KOR', '1.1');");
     const QString target = m_folder.file(QStringLiteral("KORData.sdb"));
-    Result r = run({QStringLiteral("build-catalogue"), QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"), row,
+    Result r = run({QStringLiteral("build-catalogue"), kor::test::SourcePath("data/catalogue/schema.sql"), row,
                     QStringLiteral("-o"), target});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
 
@@ -173,8 +174,8 @@ TEST_F(KorCli, CheckCatalogueLoadsTheSchema)
 TEST_F(KorCli, CheckCatalogueListsTheFindingsOfTheSample)
 {
     const QString target = m_folder.file(QStringLiteral("KORData.sdb"));
-    Result r = run({QStringLiteral("build-catalogue"), QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
-                    QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql"), QStringLiteral("-o"), target});
+    Result r = run({QStringLiteral("build-catalogue"), kor::test::SourcePath("data/catalogue/schema.sql"),
+                    kor::test::SourcePath("data/catalogue/sample.sql"), QStringLiteral("-o"), target});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
 
     // Findings are for the maintainer: the catalogue loaded, so the exit code stays 0.

@@ -8,6 +8,7 @@
 // delivered with the program.
 //
 // Header-only so that every test program that links kor_catalogue (catalogue, model, ...) can use it.
+#include "SourceTree.h"
 #include "TempDir.h"
 #include "app/KORError.h"
 #include "catalogue/CatalogueBuilder.h"
@@ -21,19 +22,15 @@
 #include <utility>
 #include <vector>
 
-#ifndef KOR_SOURCE_DIR
-#error "CatalogueFixture.h needs KOR_SOURCE_DIR (defined for every test program)"
-#endif
-
 class CatalogueFixture
 {
 public:
     using Values = std::vector<std::pair<QString, QVariant>>;
 
-    static QString schemaPath() { return QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"); }
+    static QString schemaPath() { return kor::test::SourcePath("data/catalogue/schema.sql"); }
     static QString password() { return QStringLiteral("fixture-catalogue-key"); }
 
-    static QString samplePath() { return QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql"); }
+    static QString samplePath() { return kor::test::SourcePath("data/catalogue/sample.sql"); }
     static inline const QString VersionRow = QStringLiteral("'OV-KOR', '1.1'");
 
     // Builds at `path` (replacing a file there) a catalogue of the schema and the version row

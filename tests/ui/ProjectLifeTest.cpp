@@ -8,6 +8,7 @@
 #include "catalogue/CatalogueBuilder.h"
 #include "model/Project.h"
 #include "model/Site.h"
+#include "support/SourceTree.h"
 #include "ui/KORMain.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/RecentProjects.h"
@@ -81,8 +82,8 @@ protected:
     static void SetUpTestSuite()
     {
         s_catalogue = new TempDir;
-        TOVCatalogueBuilder::Build({QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
-                                    QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql")},
+        TOVCatalogueBuilder::Build({kor::test::SourcePath("data/catalogue/schema.sql"),
+                                    kor::test::SourcePath("data/catalogue/sample.sql")},
                                    s_catalogue->file(QStringLiteral("KORData.sdb")), CatalogueKey, false);
     }
     static void TearDownTestSuite()

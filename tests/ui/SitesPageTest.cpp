@@ -6,6 +6,7 @@
 #include "model/ModelEnv.h"
 #include "model/Project.h"
 #include "model/Site.h"
+#include "support/SourceTree.h"
 #include "ui/EntryControls.h"
 #include "ui/KORMain.h"
 
@@ -407,7 +408,7 @@ TEST_F(SitesPageTest, EveryVisibleControlHasAnAccessibleName)
 TEST(SitesPageHelp, EachEditionHasAHelpPageForStep1)
 {
     for (int context : {TfrmKORMain::HelpEtape1, TfrmKORMain::HelpEtape1ZOL}) {
-        QFile page(QStringLiteral(KOR_SOURCE_DIR "/resources/help/%1.html").arg(context));
+        QFile page(kor::test::SourcePath("resources/help/%1.html").arg(context));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << context;
         const QString text = QString::fromUtf8(page.readAll());
         // What to enter, in which unit, with an example.

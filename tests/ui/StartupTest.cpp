@@ -6,6 +6,7 @@
 #include "catalogue/KORDM.h"
 #include "catalogue/Texts.h"
 #include "support/CatalogueFixture.h"
+#include "support/SourceTree.h"
 #include "ui/KORStartup.h"
 
 #include <QLabel>
@@ -118,7 +119,7 @@ TEST(Startup, WithoutAGraphicalSessionTheProgramSaysSoAndEnds)
         environment.remove(QString::fromLatin1(name));
     QProcess kor;
     kor.setProcessEnvironment(environment);
-    kor.start(QStringLiteral(KOR_GUI_EXECUTABLE), {});
+    kor.start(kor::test::BuiltProgram("kor"), {});
     ASSERT_TRUE(kor.waitForFinished(30000));
     EXPECT_EQ(kor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(kor.exitCode(), 1);

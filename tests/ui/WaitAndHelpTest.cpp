@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "app/OrvalieApplication.h"
 #include "catalogue/AppKOR.h"
+#include "support/SourceTree.h"
 #include "ui/Attendre.h"
 #include "ui/HelpViewer.h"
 
@@ -114,7 +115,7 @@ TEST(HelpWindow, NoHelpFolderOpensNoWindow)
 TEST(HelpWindow, InstalledHelpHasAPageForEveryContextOfTheEdition)
 {
     // The pages delivered in resources/help: the table of contents and each context the NIV edition asks for.
-    const QString folder = QStringLiteral(KOR_SOURCE_DIR "/resources/help/");
+    const QString folder = kor::test::SourcePath("resources/help/");
     ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("index.html")));
     for (int topic = 0; topic < TOVEnumCount<TKORHelpTopic>::value; ++topic) {
         const int context = TOVAppKOR::HelpContextOf(TOVAppKORProgrammeMode::NIV, static_cast<TKORHelpTopic>(topic));
