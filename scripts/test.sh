@@ -6,6 +6,8 @@
 # those inside system libraries listed, with their reasons, in scripts/lsan.supp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Tests and the programs they start read and write file names with accents: a UTF-8 locale.
+export LC_ALL=C.UTF-8
 bash scripts/setup.sh
 
 if [ "${1:-}" = "--sanitize" ] || [ "${1:-}" = "--sanitize-all" ]; then
