@@ -11,6 +11,7 @@
 #include "model/Site.h"
 #include "storage/ProjectFile.h"
 #include "storage/RecoveryStore.h"
+#include "support/SourceTree.h"
 #include "ui/KORMain.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/RecoveryCopy.h"
@@ -144,9 +145,9 @@ protected:
     static void SetUpTestSuite()
     {
         s_catalogue = new TempDir;
-        TOVCatalogueBuilder::Build({QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/schema.sql"),
-                                    QStringLiteral(KOR_SOURCE_DIR "/data/catalogue/sample.sql")},
-                                   catalogue(), CatalogueKey, false);
+        TOVCatalogueBuilder::Build(
+            {kor::test::SourcePath("data/catalogue/schema.sql"), kor::test::SourcePath("data/catalogue/sample.sql")},
+            catalogue(), CatalogueKey, false);
     }
     static void TearDownTestSuite()
     {

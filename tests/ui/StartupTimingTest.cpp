@@ -3,6 +3,7 @@
 #include "ui/StartupTiming.h"
 
 #include "UiTestSupport.h"
+#include "support/SourceTree.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -34,7 +35,6 @@ TEST(StartupTiming, CountsFromTheLaunchTimeGivenOrFromTheProcessStart)
     EXPECT_LT(fromStart, 86400000.0);
 }
 
-#ifdef KOR_GUI_EXECUTABLE
 TEST(StartupTiming, TheProgramPrintsTheTimeToItsWindowThenEnds)
 {
     TempDir home;
@@ -48,7 +48,7 @@ TEST(StartupTiming, TheProgramPrintsTheTimeToItsWindowThenEnds)
     clock.start();
     QProcess kor;
     kor.setProcessEnvironment(environment);
-    kor.start(QStringLiteral(KOR_GUI_EXECUTABLE), {});
+    kor.start(kor::test::BuiltProgram("kor"), {});
     ASSERT_TRUE(kor.waitForFinished(60000));
     const double elapsed = double(clock.elapsed());
     EXPECT_EQ(kor.exitStatus(), QProcess::NormalExit);
@@ -62,4 +62,3 @@ TEST(StartupTiming, TheProgramPrintsTheTimeToItsWindowThenEnds)
     EXPECT_GT(printed, 0.0);
     EXPECT_LE(printed, elapsed + 1.0);
 }
-#endif
