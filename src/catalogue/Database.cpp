@@ -4,6 +4,7 @@
 #include "catalogue/Logging.h"
 #include "catalogue/Texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -32,6 +33,20 @@ QString normalizedParameter(const QString& name)
     if (name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('@')) || name.startsWith(QLatin1Char('$')))
         return name;
     return QLatin1Char(':') + name;
+}
+
+// The name given to SQLite for a path. A snapshot is opened through a URI with "immutable=1": SQLite
+// then treats the file as a read-only medium, takes no lock and never looks for a "-journal" or
+// "-wal" file beside it, so that a journal left by a crash, or copied from another database, is
+// never rolled back into a file that is only read.
+QByteArray sqliteName(const QString& path, TOVDatabase::OpenMode mode)
+{
+    if (mode != TOVDatabase::OpenMode::Snapshot)
+        return QFile::encodeName(path);
+    // Absolute and clean, so that a path starting with "//" cannot read as a URI authority.
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QByteArrayLiteral("file:") + QFile::encodeName(absolute).toPercentEncoding("/") +
+           QByteArrayLiteral("?mode=ro&immutable=1");
 }
 
 } // namespace
@@ -87,6 +102,9 @@ void TOVDatabase::open(const QString& path, const QString& key, OpenMode mode)
     case OpenMode::ReadOnly:
         flags |= SQLITE_OPEN_READONLY;
         break;
+    case OpenMode::Snapshot:
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        break;
     case OpenMode::ReadWrite:
         flags |= SQLITE_OPEN_READWRITE;
         break;
@@ -96,7 +114,7 @@ void TOVDatabase::open(const QString& path, const QString& key, OpenMode mode)
     }
 
     sqlite3* db = nullptr;
-    const QByteArray encodedPath = QFile::encodeName(path);
+    const QByteArray encodedPath = sqliteName(path, mode);
     int rc = sqlite3_open_v2(encodedPath.constData(), &db, flags, nullptr);
     auto fail = [&](const QString& message) {
         qCWarning(lcCatalogue) << "cannot open database" << path << ":" << message;

@@ -32,6 +32,8 @@ public:
     enum class OpenMode
     {
         ReadOnly,  // an existing file, never written
+        Snapshot,  // an existing file read as it lies on disk: read-only, without locks, and a journal
+                   // or WAL file beside it is never looked at, so it is never rolled back into it
         ReadWrite, // an existing file
         Create,    // a new file (a missing or empty one), text encoding UTF-8
     };
@@ -49,7 +51,7 @@ public:
     void open(const QString& path, const QString& key, OpenMode mode);
     void close() noexcept;
     bool isOpen() const { return m_db != nullptr; }
-    bool isReadOnly() const { return m_mode == OpenMode::ReadOnly; }
+    bool isReadOnly() const { return m_mode == OpenMode::ReadOnly || m_mode == OpenMode::Snapshot; }
     const QString& path() const { return m_path; }
 
     // Runs SQL without parameters (one or more statements: pragmas, schema).

@@ -1,5 +1,7 @@
 #include "cli/CliCommand.h"
 
+#include "app/SafeFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,6 +9,8 @@ namespace {
 namespace Texts {
 const QString FichierIntrouvable = QStringLiteral("Le fichier %1 n’existe pas.");
 const QString ValeurManquante = QStringLiteral("%1 demande un fichier.");
+const QString SortieEstEntree = QStringLiteral("Le fichier %1 est aussi une entrée de la commande : il n’est pas remplacé.");
+const QString SortieExiste = QStringLiteral("Le fichier %1 existe déjà : --force le remplace.");
 } // namespace Texts
 } // namespace
 
@@ -32,6 +36,18 @@ QString TCliCommand::FichierExistant(const QString& path) const
     if (!QFileInfo(absolu).isFile())
         throw TCliFailure(KorCliExit::Invalid, Texts::FichierIntrouvable.arg(path));
     return absolu;
+}
+
+void TCliCommand::VerifierSortie(const QString& sortie, bool force, const QStringList& entrees) const
+{
+    for (const QString& entree : entrees)
+        if (KORSafeFile::SameFile(sortie, entree) ||
+            QFileInfo(sortie).absoluteFilePath() == QFileInfo(entree).absoluteFilePath())
+            throw TCliFailure(KorCliExit::Invalid, Texts::SortieEstEntree.arg(sortie));
+    if (const QString refusal = KORSafeFile::NonRegularRefusal(sortie); !refusal.isEmpty())
+        throw TCliFailure(KorCliExit::Invalid, refusal);
+    if (QFileInfo::exists(sortie) && !force)
+        throw TCliFailure(KorCliExit::Invalid, Texts::SortieExiste.arg(sortie));
 }
 
 QString TCliCommand::Valeur(qsizetype& i, const QString& usage) const

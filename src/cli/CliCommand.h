@@ -73,6 +73,9 @@ struct TCliCommand
     QString Chemin(const QString& path) const;
     // The same, refusing a file that does not exist (exit 2): opening it would create it.
     QString FichierExistant(const QString& path) const;
+    // Refuses (exit 2) an output file that is one of the command's inputs, that exists while `force`
+    // is not given, or that is not a regular file (a device, a FIFO, a folder).
+    void VerifierSortie(const QString& sortie, bool force, const QStringList& entrees) const;
     // The value of the option at `i` (e.g. "-o FILE"), advancing `i`; a missing value is a usage
     // error with `usage`.
     QString Valeur(qsizetype& i, const QString& usage) const;

@@ -11,6 +11,7 @@
 #include "model/BatimentGroupe.h"
 #include "model/Bonus.h"
 #include "model/EnregistrementMesure.h"
+#include "model/EntryLimits.h"
 #include "model/Etape2.h"
 #include "model/MesureImplantee.h"
 #include "model/MesureSaisieRules.h"
@@ -58,12 +59,64 @@ const QString TypeEspaceInvalide = QStringLiteral("« typeEspace » doit être 0
 const QString TypeEspaceProgramme1 =
     QStringLiteral("« typeEspace » 3 (aire de production) n’est offert que sous le programme 1.");
 const QString SaisieRefusee = QStringLiteral("Bâtiment %1, mesure %2 (%3)");
+const QString Batiment = QStringLiteral("Bâtiment %1");
+const QString BatimentMesure = QStringLiteral("Bâtiment %1, mesure %2");
+// %1: where (empty at the top of the input), %2: the key, %3: why.
+const QString ChampRefuse = QStringLiteral("%1« %2 » %3.");
+const QString TropDeBatiments = QStringLiteral("Le projet compte au plus %1 bâtiments (l’entrée en décrit %2).");
+const QString DeuxColonnesAutre =
+    QStringLiteral("%1 : « %2 » ne se donne pas avec « consBrute » %3 : la fenêtre ne saisit qu’une des deux colonnes.");
 } // namespace Texts
+
+// A value of the input that no field of the window would hold: refused, naming where and the key.
+[[noreturn]] void refuseField(const QString& where, const QString& key, const QString& why);
+
+// Why JSON text cannot be read, in French (Qt's own reasons are in English).
+QString jsonReason(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("un objet n’est pas fermé par « } »");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("il manque « : » après un nom");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("un tableau n’est pas fermé par « ] »");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("il manque une virgule entre deux valeurs");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("une valeur n’est pas du JSON");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("le texte s’arrête au milieu d’un nombre");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("un nombre est mal écrit");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("une séquence d’échappement est invalide");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("le texte n’est pas en UTF-8 valide");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("un texte n’est pas fermé par un guillemet");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("un objet était attendu");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("les objets et tableaux sont imbriqués trop profondément");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("le document est trop volumineux");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("du texte suit la fin du document");
+    default:
+        return QStringLiteral("le texte n’est pas du JSON");
+    }
+}
 
 // An input the program refuses: exit 2 with the message (none when the dialogs showed it).
 [[noreturn]] void refuse(const QString& message = QString())
 {
     throw TCliFailure(KorCliExit::Invalid, message);
+}
+
+void refuseField(const QString& where, const QString& key, const QString& why)
+{
+    refuse(Texts::ChampRefuse.arg(where.isEmpty() ? QString() : where + QStringLiteral(" : "), key, why));
 }
 
 // Typed reading of the input's keys; a key of the wrong type is refused.
@@ -98,6 +151,31 @@ public:
         if (!v)
             return std::nullopt;
         return toInt(*v, key, Texts::UnEntier);
+    }
+
+    // A number that a field of the window with `rules` holds as it is (no bound, no rounding).
+    std::optional<double> Field(const QString& key, const TOVNumberFieldRules& rules, const QString& where) const
+    {
+        const auto v = Number(key);
+        if (v)
+            CheckField(*v, key, rules, where);
+        return v;
+    }
+
+    static void CheckField(double value, const QString& key, const TOVNumberFieldRules& rules, const QString& where)
+    {
+        if (const auto why = KOREntryLimits::ValeurRefusee(value, rules))
+            refuseField(where, key, *why);
+    }
+
+    // A text no longer than its field of the window takes.
+    std::optional<QString> Text(const QString& key, int maxLength, const QString& where) const
+    {
+        const auto v = Text(key);
+        if (v)
+            if (const auto why = KOREntryLimits::TexteRefuse(*v, maxLength))
+                refuseField(where, key, *why);
+        return v;
     }
 
     std::optional<bool> Bool(const QString& key) const
@@ -172,13 +250,15 @@ QJsonObject objectAt(const QJsonArray& array, int i, const QString& key)
 // The building's step-1 fields, through its setters as the window writes them.
 void fillBuilding(TOVKORSite& site, const Reader& in)
 {
-    if (const auto v = in.Text(QStringLiteral("name")))
+    namespace L = KOREntryLimits;
+    const QString where = Texts::Batiment.arg(site.No());
+    if (const auto v = in.Text(QStringLiteral("name"), L::NomMax, where))
         site.SetName(*v);
-    if (const auto v = in.Text(QStringLiteral("address")))
+    if (const auto v = in.Text(QStringLiteral("address"), L::AdresseMax, where))
         site.SetAddress(*v);
-    if (const auto v = in.Text(QStringLiteral("city")))
+    if (const auto v = in.Text(QStringLiteral("city"), L::VilleMax, where))
         site.SetCity(*v);
-    if (const auto v = in.Text(QStringLiteral("postalCode")))
+    if (const auto v = in.Text(QStringLiteral("postalCode"), L::CodePostalMax, where))
         site.SetPostalCode(*v);
     if (const auto v = in.Int(QStringLiteral("nature"))) {
         const auto nature = enumFromOrdinal<TOVKORNature>(*v);
@@ -192,7 +272,7 @@ void fillBuilding(TOVKORSite& site, const Reader& in)
             refuse(Texts::SourceInvalide.arg(site.No()));
         site.SetSource(*source);
     }
-    if (const auto v = in.Number(QStringLiteral("area")))
+    if (const auto v = in.Field(QStringLiteral("area"), L::SuperficieBatiment(), where))
         site.SetArea(*v);
     if (const auto v = in.Int(QStringLiteral("vocationId"))) {
         if (!KORApp().Vocations().ContainsKey(*v))
@@ -200,12 +280,17 @@ void fillBuilding(TOVKORSite& site, const Reader& in)
         site.SetVocationID(*v);
     }
     if (const auto v = in.Int4(QStringLiteral("consRef")))
-        for (int e = 0; e < 4; ++e)
+        for (int e = 0; e < 4; ++e) {
+            Reader::CheckField((*v)[e], QStringLiteral("consRef[%1]").arg(e), L::ConsommationQuantite(), where);
             site.SetConsRef(ComputeEnergies[e], (*v)[e]);
+        }
     // The window lets the user type the kWh values only when they are not computed.
     if (const auto v = in.Int4(QStringLiteral("consRefKwh")); v && !site.AutoCalculerkWhEquiv())
-        for (int e = 0; e < 4; ++e)
+        for (int e = 0; e < 4; ++e) {
+            Reader::CheckField((*v)[e], QStringLiteral("consRefKwh[%1]").arg(e), L::ConsommationKwh(ComputeEnergies[e]),
+                               where);
             site.SetConsRefkWh(ComputeEnergies[e], (*v)[e]);
+        }
 }
 
 // The building numbers of "alsoTo" (the buildings that receive a copy of the measure).
@@ -223,11 +308,12 @@ std::vector<std::int32_t> alsoTo(const Reader& in)
 // The editor's inputs from the measure's keys; keys of inputs that the page does not show are
 // ignored, as the editor never shows those fields.
 void readInputs(const TOVKORSaisieLayout& layout, const TOVKORMesureInfo& info, const Reader& in,
-                TOVKORSaisieValeurs& valeurs)
+                TOVKORSaisieValeurs& valeurs, const QString& where)
 {
     using Champ = TOVKORChampSaisie;
+    namespace L = KOREntryLimits;
     if (layout.EstNombre())
-        if (const auto v = in.Number(QStringLiteral("valeur")))
+        if (const auto v = in.Field(QStringLiteral("valeur"), L::ChampSaisie(layout.Valeur), where))
             valeurs.Valeur = *v;
     if (layout.EstListe())
         if (const auto v = in.Int(QStringLiteral("choixId"))) {
@@ -239,7 +325,7 @@ void readInputs(const TOVKORSaisieLayout& layout, const TOVKORMesureInfo& info, 
                 std::find(layout.Choix.begin(), layout.Choix.end(), choix) != layout.Choix.end() ? choix : nullptr;
         }
     if (layout.Shows(Champ::Quantite))
-        if (const auto v = in.Number(QStringLiteral("quantite")))
+        if (const auto v = in.Field(QStringLiteral("quantite"), L::ChampSaisie(layout.Quantite), where))
             valeurs.Quantite = *v;
     if (layout.Shows(Champ::NombreGlaces))
         if (const auto v = in.Int(QStringLiteral("nbGlace")))
@@ -254,8 +340,10 @@ void readInputs(const TOVKORSaisieLayout& layout, const TOVKORMesureInfo& info, 
                     ? mode
                     : nullptr;
         }
-    if (const auto v = in.Text(QStringLiteral("descModele"))) {
-        if (layout.Page == TOVKORPageSaisie::Autre)
+    const bool autre = layout.Page == TOVKORPageSaisie::Autre;
+    if (const auto v =
+            in.Text(QStringLiteral("descModele"), autre ? L::AutreNomMax : L::DescModeleMax, where)) {
+        if (autre)
             valeurs.AutreNom = *v;
         else if (layout.Shows(Champ::DescModele))
             valeurs.DescModele = *v;
@@ -282,26 +370,39 @@ void readInputs(const TOVKORSaisieLayout& layout, const TOVKORMesureInfo& info, 
     if (layout.Shows(Champ::OverrideHoraire)) {
         if (const auto v = in.Bool(QStringLiteral("horaireOverride")))
             valeurs.Override = *v;
-        if (const auto v = in.Number(QStringLiteral("horaireAnnuel")))
+        if (const auto v = in.Field(QStringLiteral("horaireAnnuel"), L::HoraireAnnuel(), where))
             valeurs.HoraireAnnuel = *v;
-        if (const auto v = in.Text(QStringLiteral("justificatif")))
+        if (const auto v = in.Text(QStringLiteral("justificatif"), L::JustificatifMax, where))
             valeurs.Justificatif = *v;
     }
     if (layout.Page == TOVKORPageSaisie::Autre) {
         if (const auto v = in.Bool(QStringLiteral("consBrute")))
             valeurs.AutreBrute = *v;
-        // The fields of the column not chosen are disabled and hold 0.
+        // The window takes one column: the fields of the other are disabled and hold 0.
+        const QString autreColonne = valeurs.AutreBrute ? QStringLiteral("consKwh") : QStringLiteral("consEnergy");
+        if (in.Has(autreColonne))
+            refuse(Texts::DeuxColonnesAutre.arg(where, autreColonne,
+                                                valeurs.AutreBrute ? QStringLiteral("true") : QStringLiteral("false")));
         if (valeurs.AutreBrute) {
-            if (const auto v = in.Double4(QStringLiteral("consEnergy")))
+            if (const auto v = in.Double4(QStringLiteral("consEnergy"))) {
+                for (int e = 0; e < 4; ++e)
+                    Reader::CheckField((*v)[e], QStringLiteral("consEnergy[%1]").arg(e), L::AutreBrut(), where);
                 valeurs.AutreBrut = *v;
+            }
             valeurs.AutreKwh = KORSaisie::EquivalentsKwh(valeurs.AutreBrut);
-        }
-        if (const auto v = in.Double4(QStringLiteral("consKwh")))
+        } else if (const auto v = in.Double4(QStringLiteral("consKwh"))) {
+            for (int e = 0; e < 4; ++e)
+                Reader::CheckField((*v)[e], QStringLiteral("consKwh[%1]").arg(e), L::AutreKwh(), where);
             valeurs.AutreKwh = *v;
+        }
     }
     if (layout.Page == TOVKORPageSaisie::TARVO)
-        if (const auto v = in.Double4(QStringLiteral("consKwh")))
+        if (const auto v = in.Double4(QStringLiteral("consKwh"))) {
+            for (int e = 0; e < 4; ++e)
+                Reader::CheckField((*v)[e], QStringLiteral("consKwh[%1]").arg(e), L::TARVO(ComputeEnergies[e]),
+                                   where);
             valeurs.TARVOKwh = *v;
+        }
 }
 
 void addMeasure(TOVKORProject& project, TOVKORSite& site, const Reader& in, TOVKORCourbeDisponibilite& courbes,
@@ -317,7 +418,7 @@ void addMeasure(TOVKORProject& project, TOVKORSite& site, const Reader& in, TOVK
     std::unique_ptr<TOVKORMesureImplantee> working = KORSaisie::CreateWorkingMesure(*info, project, site);
     const TOVKORSaisieLayout layout = KORSaisie::LayoutSaisie(*info, project, sites);
     TOVKORSaisieValeurs valeurs = KORSaisie::LoadInputs(layout, *working, false);
-    readInputs(layout, *info, in, valeurs);
+    readInputs(layout, *info, in, valeurs, Texts::BatimentMesure.arg(site.No()).arg(info->FID));
 
     // A refusal is shown through the dialogs, under the name of the measure concerned.
     const QString caption = Texts::SaisieRefusee.arg(site.No()).arg(info->FID).arg(info->FNom);
@@ -355,7 +456,7 @@ QJsonObject readInput(const QString& path)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
-        refuse(Texts::JsonInvalide.arg(path, error.errorString()).arg(error.offset));
+        refuse(Texts::JsonInvalide.arg(path, jsonReason(error.error)).arg(error.offset));
     if (!document.isObject())
         refuse(Texts::JsonObjetAttendu.arg(path));
     return document.object();
@@ -371,10 +472,12 @@ std::unique_ptr<TOVKORProject> buildProject(const QJsonObject& input, IVexaDialo
     const QJsonArray buildings = in.Array(QStringLiteral("buildings")).value_or(QJsonArray());
     if (buildings.isEmpty())
         refuse(Texts::AucunBatiment);
+    if (buildings.size() > KOREntryLimits::BatimentsMax)
+        refuse(Texts::TropDeBatiments.arg(KOREntryLimits::BatimentsMax).arg(buildings.size()));
 
     std::unique_ptr<TOVKORProject> project =
         TOVKORProject::CreerNouveau(static_cast<TOVProgramme>(*programme), int(buildings.size()));
-    if (const auto v = in.Text(QStringLiteral("noDossier")))
+    if (const auto v = in.Text(QStringLiteral("noDossier"), KOREntryLimits::NoDossierMax, QString()))
         project->SetNoDossier(*v);
     for (int i = 0; i < buildings.size(); ++i)
         fillBuilding(project->Site(i), Reader(objectAt(buildings, i, QStringLiteral("buildings"))));

@@ -6,13 +6,12 @@
 #include "cli/ComputeOutput.h"
 #include "model/Project.h"
 #include "storage/ProjectFile.h"
+#include "storage/ProjectLock.h"
 
-#include <QFileInfo>
 #include <memory>
 
 namespace {
 namespace Texts {
-const QString FichierExiste = QStringLiteral("Le fichier %1 existe déjà : --force le remplace.");
 const QString ProjetEnregistre = QStringLiteral("Projet enregistré : %1");
 const QString CreateArguments = QStringLiteral("create demande un fichier JSON et -o FICHIER.");
 const QString ShowArguments = QStringLiteral("show demande un fichier projet.");
@@ -62,10 +61,13 @@ int RunCreateCommand(const TCliCommand& command)
     }
     if (input.isEmpty() || target.isEmpty())
         throw TCliUsageError(Texts::CreateArguments, ProjectCommandsUsage());
-    if (QFileInfo::exists(target) && !force)
-        throw TCliFailure(KorCliExit::Invalid, Texts::FichierExiste.arg(target));
+    const QString entree = command.FichierExistant(input);
+    command.VerifierSortie(target, force, {entree});
+    // A project open in a window would lose its work at the window's next save, or this one.
+    if (const auto elsewhere = TKORProjectLock::OpenElsewhere(target))
+        throw TCliFailure(KorCliExit::Invalid, *elsewhere);
 
-    const QJsonObject description = ReadComputeInput(command.FichierExistant(input));
+    const QJsonObject description = ReadComputeInput(entree);
     TCliSession session(command);
     const std::unique_ptr<TOVKORProject> project = BuildComputeProject(description, session.Dialogs());
     TOVKORProjectFile::SaveToFile(*project, target);

@@ -16,13 +16,14 @@
 namespace {
 
 namespace Texts {
-const QString HtmlNonEcrit = QStringLiteral("Impossible d’écrire le fichier HTML « %1 ».");
+const QString HtmlNonEcrit = QStringLiteral("Impossible d’écrire le fichier HTML « %1 » : %2");
 } // namespace Texts
 
 void writeHtml(const QString& html, const QString& path)
 {
-    if (!WriteWholeFile(path, html.toUtf8()))
-        throw EKORError(Texts::HtmlNonEcrit.arg(path));
+    QString reason;
+    if (!WriteWholeFile(path, html.toUtf8(), &reason))
+        throw EKORError(Texts::HtmlNonEcrit.arg(path, reason));
 }
 
 } // namespace
@@ -30,10 +31,11 @@ void writeHtml(const QString& html, const QString& path)
 QString ReportCommandUsage()
 {
     return QStringLiteral(
-        "  report FICHIER [--summary] [--analysis] [-o RAPPORT.html] [--pdf RAPPORT.pdf]\n"
+        "  report FICHIER [--summary] [--analysis] [-o RAPPORT.html] [--pdf RAPPORT.pdf] [--force]\n"
         "      Rapport de saisie (ou synthèse avec --summary, colonnes d’analyse avec --analysis) d’un\n"
         "      fichier de projet (ou d’une description ENTREE.json, construite comme compute), après la\n"
-        "      validation de l’étape 3 : HTML sur la sortie standard, ou dans les fichiers nommés.\n"
+        "      validation de l’étape 3 : HTML sur la sortie standard, ou dans les fichiers nommés. --force\n"
+        "      remplace un rapport existant ; le fichier lu n’est jamais remplacé.\n"
         "      Code 3 : fichier refusé.\n");
 }
 
@@ -44,6 +46,7 @@ int RunReportCommand(const TCliCommand& command)
     bool analysis = false;
     QString html;
     QString pdf;
+    bool force = false;
     const QStringList& args = command.Args;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -55,6 +58,8 @@ int RunReportCommand(const TCliCommand& command)
             html = command.Chemin(command.Valeur(i, ReportCommandUsage()));
         else if (arg == QLatin1String("--pdf"))
             pdf = command.Chemin(command.Valeur(i, ReportCommandUsage()));
+        else if (arg == QLatin1String("--force"))
+            force = true;
         else if (arg.startsWith(QLatin1Char('-')))
             throw TCliUsageError(QStringLiteral("Option inconnue : %1").arg(arg), ReportCommandUsage());
         else if (input.isEmpty())
@@ -66,6 +71,10 @@ int RunReportCommand(const TCliCommand& command)
         throw TCliUsageError(QStringLiteral("report demande un fichier de projet."), ReportCommandUsage());
 
     const QString path = command.FichierExistant(input);
+    if (!html.isEmpty())
+        command.VerifierSortie(html, force, {path});
+    if (!pdf.isEmpty())
+        command.VerifierSortie(pdf, force, html.isEmpty() ? QStringList{path} : QStringList{path, html});
     // An input description (the input of compute) rather than a project file.
     const bool description = path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
     const QJsonObject entree = description ? ReadComputeInput(path) : QJsonObject();

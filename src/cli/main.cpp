@@ -6,12 +6,16 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    // A write beyond the file-size limit then fails with its error, which the save reports and
+    // cleans up after, instead of ending the process on the spot with a partial file left.
+    std::signal(SIGXFSZ, SIG_IGN);
     // kor-cli never shows a window, but the PDF of a report (--pdf) needs the fonts of a GUI
     // application: only then is one created, on the offscreen platform unless the user chose one.
     bool pdf = false;

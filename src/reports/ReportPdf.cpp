@@ -1,6 +1,7 @@
 #include "reports/ReportPdf.h"
 
 #include "app/KORError.h"
+#include "app/SafeFile.h"
 #include "reports/Logging.h"
 #include "reports/Texts.h"
 
@@ -132,6 +133,9 @@ int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdf
 
     // The PDF goes to a temporary file that replaces `path` only once complete: a write that fails
     // midway (a full disk) leaves the previous file as it was.
+    // QSaveFile would put a regular file in place of a device or a FIFO.
+    if (const QString refusal = KORSafeFile::NonRegularRefusal(path); !refusal.isEmpty())
+        throw EKORError(refusal);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EKORError(KORReportTexts::PdfNonEcrit.arg(path));

@@ -1,6 +1,7 @@
 #include "storage/ProjectFile.h"
 
 #include "app/KORError.h"
+#include "app/SafeFile.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/Database.h"
 #include "catalogue/GainControl.h"
@@ -395,7 +396,7 @@ TOVDatabase TOVKORProjectFile::OpenProjectFile(const QString& sProjectFile)
     const QString key = KORApp().DBPassword();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         try {
-            return TOVDatabase(sProjectFile, key, TOVDatabase::OpenMode::ReadWrite);
+            return TOVDatabase(sProjectFile, key, TOVDatabase::OpenMode::Snapshot);
         } catch (const EKORError& e) {
             qCInfo(lcStorage) << "open attempt" << attempt << "of" << sProjectFile << "failed:" << e.message();
         }
@@ -406,25 +407,24 @@ TOVDatabase TOVKORProjectFile::OpenProjectFile(const QString& sProjectFile)
 namespace {
 
 // Writes a complete new project file at `sProjectFile`, for a save and for a copy alike. Every row
-// goes in one transaction into a temporary file that only takes the name once it is complete and
-// flushed: a failure or a crash at any point leaves the previous file as it was. With
-// `keepBackup`, the file being replaced stays as "<file>.bak" until the new one is in place.
-// The project's name and modified flag are the caller's business.
+// goes in one transaction into a temporary file of its own (TSafeTempFile) that only takes the name
+// once it is complete and flushed: a failure or a crash at any point leaves the previous file as it
+// was, and no other file of the folder is touched. With `keepBackup` (a save over the project's own
+// file), the version being replaced also stays as "<file>.bak" until the new one is in place, unless
+// a file of that name is already there: it is not ours, and it is left alone. The project's name and
+// modified flag are the caller's business.
 void writeProjectFile(TOVKORProject& project, const QString& sProjectFile, bool keepBackup,
-                      const TOVKORProjectFile::RowObserver& observer)
+                      const TOVKORProjectFile::RowObserver& observer, bool ownerOnly = false)
 {
-    const QString temp = TOVKORProjectFile::TemporaryFileName(sProjectFile);
     const QString backup = TOVKORProjectFile::BackupFileName(sProjectFile);
     auto failure = [&](const QString& reason) {
         return EKORError(KORStorageTexts::EnregistrementImpossible.arg(sProjectFile, reason));
     };
 
-    // A temporary file left by an interrupted save holds nothing of value.
-    if (QFileInfo::exists(temp) && !QFile::remove(temp))
-        throw failure(KORStorageTexts::FichierTemporaire.arg(temp));
-
+    std::optional<TSafeTempFile> temp;
     try {
-        TOVDatabase db(temp, KORApp().DBPassword(), TOVDatabase::OpenMode::Create);
+        temp.emplace(sProjectFile, ownerOnly);
+        TOVDatabase db(temp->Path(), KORApp().DBPassword(), TOVDatabase::OpenMode::Create);
         // The file is new and unseen until renamed: a rollback journal on disk would protect
         // nothing and leave one more file behind after a crash.
         db.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
@@ -434,32 +434,39 @@ void writeProjectFile(TOVKORProject& project, const QString& sProjectFile, bool 
         Writer(db, observer).Write(project);
         transaction.commit();
         db.close();
-        syncFile(temp);
+        syncFile(temp->Path());
     } catch (const std::exception& e) {
-        removeQuietly(temp);
+        temp.reset(); // removes the partial file
         qCWarning(lcStorage) << "save of" << sProjectFile << "failed:" << messageOf(e);
         throw failure(messageOf(e));
     }
 
     // The backup is a second name of the same file, so the project file never goes missing; where
-    // links are not supported, a copy. Without a backup the save still goes on.
-    const bool withBackup = keepBackup && QFileInfo::exists(sProjectFile);
-    if (withBackup) {
-        removeQuietly(backup);
-        if (::link(QFile::encodeName(sProjectFile).constData(), QFile::encodeName(backup).constData()) != 0 &&
-            !QFile::copy(sProjectFile, backup))
-            qCWarning(lcStorage) << "no backup of" << sProjectFile;
+    // links are not supported, a copy. link() never replaces an existing name, so a "<file>.bak" of
+    // the user's own stays as it is; without a backup the save still goes on.
+    bool withBackup = false;
+    if (keepBackup && QFileInfo(sProjectFile).isFile()) {
+        const QByteArray from = QFile::encodeName(sProjectFile);
+        const QByteArray to = QFile::encodeName(backup);
+        if (::link(from.constData(), to.constData()) == 0)
+            withBackup = true;
+        else if (errno != EEXIST && !QFileInfo(backup).exists() && QFile::copy(sProjectFile, backup))
+            withBackup = true;
+        else
+            qCInfo(lcStorage) << "no backup of" << sProjectFile;
     }
     // The atomic replacement: the name holds either the previous file or the new complete one.
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(sProjectFile).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        removeQuietly(temp);
+    try {
+        temp->Commit();
+    } catch (const EKORError& e) {
         if (withBackup)
             removeQuietly(backup);
-        qCWarning(lcStorage) << "cannot rename" << temp << "to" << sProjectFile << ":" << reason;
-        throw failure(KORStorageTexts::RemplacementImpossible.arg(reason));
+        qCWarning(lcStorage) << "cannot put the new file in place of" << sProjectFile << ":" << e.message();
+        throw failure(e.message());
     }
     syncFolder(sProjectFile);
+    if (withBackup)
+        removeQuietly(backup);
 }
 
 } // namespace
@@ -473,13 +480,13 @@ void TOVKORProjectFile::SaveToFile(TOVKORProject& project, const QString& sProje
     writeProjectFile(project, sProjectFile, overCurrent, observer);
     project.SetFilename(sProjectFile);
     project.ClearModified();
-    removeQuietly(BackupFileName(sProjectFile));
     qCInfo(lcStorage) << "project saved" << sProjectFile;
 }
 
-void TOVKORProjectFile::SaveCopyToFile(TOVKORProject& project, const QString& sCopyFile, const RowObserver& observer)
+void TOVKORProjectFile::SaveCopyToFile(TOVKORProject& project, const QString& sCopyFile, const RowObserver& observer,
+                                       bool ownerOnly)
 {
-    writeProjectFile(project, sCopyFile, false, observer);
+    writeProjectFile(project, sCopyFile, false, observer, ownerOnly);
     qCInfo(lcStorage) << "copy of the project written to" << sCopyFile;
 }
 
@@ -605,10 +612,17 @@ bool TOVKORProjectFile::LoadFromFile(TOVKORProject& project, const QString& sPro
         return false;
     }
 
-    readProjectRow(file->Db, project);
-    readSites(file->Db, project);
-    readMesures(file->Db, project, app.Dialogs());
-    readAppuiItems(file->Db, project);
+    // A file damaged past its identification: the user reads which file, the diagnostic log why (the
+    // database library's own words, in English, mean nothing to the user).
+    try {
+        readProjectRow(file->Db, project);
+        readSites(file->Db, project);
+        readMesures(file->Db, project, app.Dialogs());
+        readAppuiItems(file->Db, project);
+    } catch (const std::exception& e) {
+        qCWarning(lcStorage) << "file" << sProjectFile << "unreadable:" << messageOf(e);
+        throw EKORError(KORStorageTexts::FichierEndommage.arg(sProjectFile));
+    }
 
     project.SetFilename(sProjectFile);
     project.ClearModified();

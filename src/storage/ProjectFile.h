@@ -4,9 +4,11 @@
 // the project password of the application object, in six tables (ProjectFileSchema.h).
 //
 // Saving writes a complete new file each time, all rows in one transaction, into a temporary file
-// beside the target ("<file>.tmp"); only a committed and flushed file is renamed over the target,
-// so the name never holds a half-written file. While the previous version is being replaced it is
-// also kept as "<file>.bak", deleted once the new file is in place. Loading rebuilds the objects
+// beside the target, created exclusively under an unpredictable name (TSafeTempFile); only a
+// committed and flushed file is renamed over the target, so the name never holds a half-written
+// file, and no other file of the folder is touched. A target that is not a regular file (a device,
+// a FIFO) is refused. While the project's own previous version is being replaced it is also kept as
+// "<file>.bak" (when no file of that name is there already), deleted once the new file is in place. Loading rebuilds the objects
 // from the rows, looks the catalogue references up again in the catalogue of the application
 // object and recomputes every measure.
 //
@@ -33,23 +35,26 @@ public:
     static void SaveToFile(TOVKORProject& project, const QString& sProjectFile, const RowObserver& observer = {});
     // Writes a copy of the project into `sCopyFile`, in the same format and with the same safety as
     // SaveToFile, but the project keeps its Filename and its modified flag: the copy is not a save.
-    // No backup is made of a file already at that path. Failures raise EKORError as SaveToFile does.
-    static void SaveCopyToFile(TOVKORProject& project, const QString& sCopyFile, const RowObserver& observer = {});
+    // No backup is made of a file already at that path. With `ownerOnly` the copy is readable by its
+    // owner alone (0600). Failures raise EKORError as SaveToFile does.
+    static void SaveCopyToFile(TOVKORProject& project, const QString& sCopyFile, const RowObserver& observer = {},
+                               bool ownerOnly = false);
 
     // Fills an empty, freshly created project from `sProjectFile`. Returns false when the file is
     // refused (not a project file of this password, or of another edition or version unless
     // `ignoreProgAndVersion`): the user was told why through the dialog service. Measure rows that
     // cannot be rebuilt with the catalogue in use are left out, and listed to the user in one
-    // information message. A bonus row naming no building raises "Valeur de xSiteMes non
-    // définie! "; a building whose use type is not in the catalogue raises the catalogue's error.
+    // information message. A file whose rows cannot be read back (a damaged page, a missing column, a
+    // bonus row naming no building, a use type not in the catalogue) raises EKORError naming the file;
+    // the reason goes to the diagnostic log.
     static bool LoadFromFile(TOVKORProject& project, const QString& sProjectFile, bool ignoreProgAndVersion = false);
 
-    // Opens an existing project file with the project password: two attempts, then EKORError
-    // "Format inconnu".
+    // Opens an existing project file with the project password, read-only as it lies on disk (a
+    // journal beside it is never applied: reading never changes the file): two attempts, then
+    // EKORError "Format inconnu".
     static TOVDatabase OpenProjectFile(const QString& sProjectFile);
 
-    // The temporary and backup names used while saving `sProjectFile`.
-    static QString TemporaryFileName(const QString& sProjectFile) { return sProjectFile + QStringLiteral(".tmp"); }
+    // The backup name used while saving `sProjectFile` over the project's own file.
     static QString BackupFileName(const QString& sProjectFile) { return sProjectFile + QStringLiteral(".bak"); }
 
     // The refusal text for a file of another edition or version.

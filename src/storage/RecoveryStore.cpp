@@ -98,6 +98,8 @@ bool TKORRecoveryStore::WriteCopy(TOVKORProject& project)
         // Made again should someone have removed it meanwhile.
         if (!QDir().mkpath(m_folder))
             throw EKORError(KORRecoveryTexts::DossierImpossible.arg(m_folder));
+        // Unsaved work of the user: the folder and every file in it are the user's alone.
+        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (!m_lock) {
             const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
             m_lock = tryLock(path(id, LockSuffix));
@@ -105,7 +107,7 @@ bool TKORRecoveryStore::WriteCopy(TOVKORProject& project)
                 throw EKORError(KORRecoveryTexts::VerrouImpossible.arg(path(id, LockSuffix)));
             m_id = id;
         }
-        TOVKORProjectFile::SaveCopyToFile(project, path(m_id, CopySuffix));
+        TOVKORProjectFile::SaveCopyToFile(project, path(m_id, CopySuffix), {}, true);
         m_hasCopy = true;
         writeDescription(project);
     } catch (const std::exception& e) {
@@ -133,7 +135,9 @@ void TKORRecoveryStore::writeDescription(const TOVKORProject& project)
     const QString temp = target + TempSuffix;
     QFile file(temp);
     const QByteArray bytes = QJsonDocument(description).toJson();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(bytes) != bytes.size() ||
+        !file.flush()) {
         file.close();
         removeIfThere(temp);
         throw EKORError(KORRecoveryTexts::DescriptionImpossible.arg(target));
@@ -151,7 +155,9 @@ void TKORRecoveryStore::removeFiles(const QString& id)
     const QString copy = path(id, CopySuffix);
     removeIfThere(path(id, DescriptionSuffix));
     removeIfThere(path(id, DescriptionSuffix + TempSuffix));
-    removeIfThere(copy + TempSuffix);
+    // What a save of the copy cut short left behind (the folder is ours alone).
+    for (const QString& left : QDir(m_folder).entryList({id + CopySuffix + QStringLiteral(".*") + TempSuffix}, QDir::Files))
+        removeIfThere(QDir(m_folder).filePath(left));
     if (!removeIfThere(copy))
         report(KORRecoveryTexts::SuppressionImpossible.arg(copy));
 }

@@ -17,7 +17,11 @@ inline const QString AutreVersion1 =
 inline const QString AutreVersion2 = QStringLiteral("il ne peut donc être ouvert avec cette version du ");
 inline const QString AutreVersion3 = QStringLiteral("Utilisez la version ");
 inline const QString AutreVersion4 = QStringLiteral(" avec laquelle vous avez créé ce fichier projet.");
-// A bonus row that names no building of the file.
+// A project file whose rows cannot be read back (a damaged page, a missing column, a bonus row naming
+// no building, a use type the catalogue does not have). %1: the file.
+inline const QString FichierEndommage = QStringLiteral(
+    "Le fichier projet « %1 » est endommagé ou incomplet : il ne peut pas être ouvert. Le fichier n’a pas été modifié.");
+// A bonus row that names no building of the file (kept in the diagnostic log).
 inline const QString XSiteMesNonDefinie = QStringLiteral("Valeur de xSiteMes non définie! ");
 
 // Measures that could not be rebuilt with the catalogue in use: one information message.
@@ -43,8 +47,6 @@ inline const QString ValeurHorsLimites = QStringLiteral("Valeur hors limites dan
 
 // Saving. %1: the file, %2: the reason.
 inline const QString EnregistrementImpossible = QStringLiteral("Impossible d’enregistrer le projet dans « %1 » : %2");
-inline const QString FichierTemporaire = QStringLiteral("le fichier temporaire « %1 » ne peut pas être supprimé.");
-inline const QString RemplacementImpossible = QStringLiteral("le fichier ne peut pas être remplacé (%1).");
 inline const QString EcritureDisqueImpossible = QStringLiteral("l’écriture sur le disque a échoué (%1).");
 
 } // namespace KORStorageTexts

@@ -8,6 +8,7 @@
 #include "model/Project.h"
 #include "reports/HTMLReport.h"
 #include "storage/ProjectFile.h"
+#include "storage/ProjectLock.h"
 #include "ui/Guards.h"
 #include "ui/Logging.h"
 #include "ui/MesuresPage.h"
@@ -1000,7 +1001,7 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
         m_sitesPage->SaveSiteFields();
         TKORDM& dm = KORApp().DM();
         QString path = FProject->Filename();
-        if (saveAs || path.isEmpty()) {
+        if (saveAs || path.isEmpty() || m_openElsewhere) {
             const QString proposed = KORProjectPaths::ProposedSavePath(FProject->Filename(), proposedName,
                                                                        KORProjectPaths::DocumentsFolder(),
                                                                        TKORDM::DefaultSaveFileName, dm.DefaultExt());
@@ -1010,12 +1011,25 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
                 return;
             path = KORProjectPaths::WithExtension(*chosen, dm.DefaultExt());
         }
+        // Never over a project open elsewhere: the other window's work would be lost without a word.
+        std::unique_ptr<TKORProjectLock> lock;
+        if (!m_projectLock || m_projectLock->ProjectFile() != path) {
+            lock = std::make_unique<TKORProjectLock>(path);
+            if (const auto elsewhere = lock->Held() ? std::nullopt : TKORProjectLock::OpenElsewhere(path)) {
+                KORApp().Dialogs().ShowDialogError(TKORProjectLock::SaveRefusal(*elsewhere));
+                return;
+            }
+        }
         {
             TWaitGuard wait(this);
             // The file layer raises on failure; the project then keeps its name and its modified flag.
             TOVKORProjectFile::SaveToFile(*FProject, path);
         }
         saved = true;
+        if (lock) {
+            m_projectLock = std::move(lock);
+            m_openElsewhere = false;
+        }
         m_recovery->Discard();
         RememberProjectFile(path);
     });
@@ -1033,6 +1047,8 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
     FPendingFocus = nullptr;
     // The pages let go of the project before it is freed.
     std::unique_ptr<TOVKORProject> closing = std::move(FProject);
+    m_projectLock.reset();
+    m_openElsewhere = false;
     m_recovery->Discard(); // saved, or its changes given up
     m_sommairePage->DisplayProject(nullptr);
     m_mesuresPage->DisplayProject(nullptr);
@@ -1109,6 +1125,13 @@ bool TfrmKORMain::OpenProjectFile(const QString& path)
         CloseProject(true, false);
         if (FProject)
             return; // the user kept the open project
+        // A project open elsewhere opens read-only, if the user wishes.
+        auto lock = std::make_unique<TKORProjectLock>(path);
+        const auto elsewhere = lock->Held() ? std::nullopt : TKORProjectLock::OpenElsewhere(path);
+        if (elsewhere && KORApp().Dialogs().ShowDialogQuestion(TKORProjectLock::OpenReadOnlyQuestion(*elsewhere),
+                                                               TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) !=
+                             TModalResult::mrYes)
+            return;
         auto project = std::make_unique<TOVKORProject>();
         bool loaded = false;
         {
@@ -1119,6 +1142,8 @@ bool TfrmKORMain::OpenProjectFile(const QString& path)
         if (!loaded)
             return;
         FProject = std::move(project);
+        m_projectLock = std::move(lock);
+        m_openElsewhere = elsewhere.has_value();
         RememberProjectFile(path);
         DisplayProject();
         opened = true;

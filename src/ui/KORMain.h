@@ -32,6 +32,7 @@ class TMesuresPage;
 class TSommairePage;
 class TfrmHTMLReportView;
 class TRecoveryCopy;
+class TKORProjectLock;
 
 class TfrmKORMain : public QMainWindow
 {
@@ -169,6 +170,10 @@ private:
 
     // Window state.
     std::unique_ptr<TOVKORProject> FProject;
+    // The lock of the project's file while it is open here; the project opened read-only because it
+    // is open elsewhere is saved under another name only.
+    std::unique_ptr<TKORProjectLock> m_projectLock;
+    bool m_openElsewhere = false;
     QPointer<QWidget> FPendingFocus;
     std::shared_ptr<IProjectFileDialogs> m_fileDialogs;
     TRecoveryCopy* m_recovery = nullptr;

@@ -3,6 +3,7 @@
 #include "app/KORError.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/Texts.h"
+#include "model/EntryLimits.h"
 #include "ui/Guards.h"
 #include "ui/Texts.h"
 
@@ -69,7 +70,7 @@ TNewProjectPage::TNewProjectPage(QWidget* parent) : QWidget(parent)
     auto* nombreLayout = new QHBoxLayout(nombre);
     edNewNumberOfSites = new QSpinBox;
     edNewNumberOfSites->setObjectName(QStringLiteral("edNewNumberOfSites"));
-    edNewNumberOfSites->setRange(1, 100);
+    edNewNumberOfSites->setRange(KOREntryLimits::BatimentsMin, KOREntryLimits::BatimentsMax);
     edNewNumberOfSites->setValue(1);
     edNewNumberOfSites->setAccessibleName(UiTexts::NombreTotalBatiments);
     edNewNumberOfSites->setMinimumWidth(90);

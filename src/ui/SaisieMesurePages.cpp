@@ -5,6 +5,7 @@
 #include "catalogue/MesureChoix.h"
 #include "catalogue/MesureInfo.h"
 #include "catalogue/MesureSaisieCaptions.h"
+#include "model/EntryLimits.h"
 #include "model/MesureImplantee.h"
 #include "model/Project.h"
 #include "ui/EntryControls.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr int LargeurCaption = 230;
 constexpr int LargeurChamp = 180;
-constexpr int MaxJustificatif = 1000;
+constexpr int MaxJustificatif = KOREntryLimits::JustificatifMax;
 
 int idx(Champ champ)
 {
@@ -176,7 +177,7 @@ QWidget* TfrmAjoutMesure::buildStandardPage()
     row(Champ::SuperficiePlanEau, edSuperficiePlanEau = number("edSuperficiePlanEau"));
     edDescModele = new QLineEdit(content);
     edDescModele->setObjectName(QStringLiteral("edDescModele"));
-    edDescModele->setMaxLength(200);
+    edDescModele->setMaxLength(KOREntryLimits::DescModeleMax);
     btnInfoDescModele =
         infoButton(QStringLiteral("btnInfoDescModele"),
                    TOVKORMesureSaisieInfoCaptions::GetCaption(TOVKORMesureSaisieOption::DescModele), content);
@@ -264,9 +265,9 @@ QWidget* TfrmAjoutMesure::buildStandardPage()
     auto* particularites = new QGridLayout(grpParticularites);
     auto* heuresLabel = new QLabel(T::HoraireAnnuel, grpParticularites);
     edOverrideNbHeure = numberField(KORSaisieControls::OverrideNbHeure, grpParticularites);
-    edOverrideNbHeure->SetRange(0.0, 8760.0, 0);
-    // A number beyond 8 760 stays shown, so that its warning button can be reached.
-    edOverrideNbHeure->SetKeepBeyondBounds(true);
+    const TOVNumberFieldRules heures = KOREntryLimits::HoraireAnnuel();
+    edOverrideNbHeure->SetRange(heures.MinValue, heures.MaxValue, heures.Decimals);
+    edOverrideNbHeure->SetKeepBeyondBounds(heures.KeepBeyondBounds);
     edOverrideNbHeure->setFixedWidth(LargeurChamp);
     heuresLabel->setBuddy(edOverrideNbHeure);
     btnOverrideDefaut = new QToolButton(grpParticularites);
@@ -332,7 +333,7 @@ QWidget* TfrmAjoutMesure::buildAutrePage()
     auto* nomLabel = new QLabel(T::NomMesure, page);
     edAutreNom = new QLineEdit(page);
     edAutreNom->setObjectName(KORSaisieControls::AutreNom);
-    edAutreNom->setMaxLength(250);
+    edAutreNom->setMaxLength(KOREntryLimits::AutreNomMax);
     nomLabel->setBuddy(edAutreNom);
     nomLine->addWidget(nomLabel);
     nomLine->addWidget(edAutreNom, 1);
@@ -360,7 +361,8 @@ QWidget* TfrmAjoutMesure::buildAutrePage()
         for (int e = 0; e < 4; ++e) {
             auto* label = new QLabel(energies[static_cast<std::size_t>(e)], group);
             auto* field = numberField(QString::fromLatin1(names[static_cast<std::size_t>(e)]), group);
-            field->SetRange(-50000000.0, brut ? 50000000.0 : 500000000.0, 0);
+            const TOVNumberFieldRules rules = brut ? KOREntryLimits::AutreBrut() : KOREntryLimits::AutreKwh();
+            field->SetRange(rules.MinValue, rules.MaxValue, rules.Decimals);
             field->setFixedWidth(130);
             label->setBuddy(field);
             field->setAccessibleName(energies[static_cast<std::size_t>(e)] + QStringLiteral(" (") + caption +
@@ -403,7 +405,9 @@ QWidget* TfrmAjoutMesure::buildTARVOPage()
         const auto i = static_cast<std::size_t>(e);
         auto* label = new QLabel(energies[i], group);
         auto* field = numberField(QString::fromLatin1(names[i]), group);
-        field->SetRange(e == 0 ? -1000000000.0 : -100000000.0, 100000000.0, 0);
+        const TOVNumberFieldRules rules =
+            KOREntryLimits::TARVO(e == 0 ? TOVKORTypeEnergie::Electricite : TOVKORTypeEnergie::GazNaturel);
+        field->SetRange(rules.MinValue, rules.MaxValue, rules.Decimals);
         field->setFixedWidth(LargeurChamp);
         label->setBuddy(field);
         grid->addWidget(label, e, 0);

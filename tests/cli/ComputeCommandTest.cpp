@@ -238,3 +238,88 @@ TEST_F(ComputeCommand, FrenchSummaryWithoutJson)
     EXPECT_TRUE(r.out.contains(QStringLiteral("Appui financier total : 3\u00a0220 $"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Superficie cumulative supérieure à la superficie du bâtiment [Error]")));
 }
+
+namespace {
+
+// One building of programme 1 with `mesure` (a JSON object), or with the building's keys `batiment`.
+QString UnBatiment(const QString& batiment, const QString& mesure = QString())
+{
+    return QStringLiteral(R"({ "programme": 1, "seal": true, "buildings": [ { "name": "Usine", "nature": 2,
+      "source": 1, "area": 500 %1 %2 } ] })")
+        .arg(batiment.isEmpty() ? QString() : QStringLiteral(", ") + batiment,
+             mesure.isEmpty() ? QString() : QStringLiteral(", \"measures\": [ %1 ]").arg(mesure));
+}
+
+} // namespace
+
+TEST_F(ComputeCommand, TheInputGoesThroughTheEntryRulesOfTheWindow)
+{
+    // What compute accepts is what the window would take and what the file keeps.
+    const Run entier = run(UnBatiment(QString(), QStringLiteral(R"({ "mesureId": 1822, "quantite": 120 })")));
+    ASSERT_EQ(entier.code, 0) << entier.err.toStdString();
+
+    struct Case
+    {
+        QString input;
+        QString message;
+    };
+    const QString autre = QStringLiteral(R"({ "programme": 2, "seal": true, "buildings": [ { "vocationId": 1,
+      "nature": 2, "source": 2, "area": 1500, "measures": [ { "mesureId": 500002, "descModele": "R", %1 } ] } ] })");
+    QStringList batiments;
+    for (int i = 0; i < 101; ++i)
+        batiments << QStringLiteral(R"({ "name": "B" })");
+    const QList<Case> cases{
+        {UnBatiment(QString(), QStringLiteral(R"({ "mesureId": 1822, "quantite": 120.5 })")),
+         QStringLiteral("Bâtiment 1, mesure 1822 : « quantite » doit être un nombre entier.")},
+        {UnBatiment(QString(), QStringLiteral(R"({ "mesureId": 1822, "quantite": -1 })")),
+         QStringLiteral("Bâtiment 1, mesure 1822 : « quantite » doit être compris entre 0 et ")},
+        {UnBatiment(QStringLiteral(R"("area": 1e308)")),
+         QStringLiteral("Bâtiment 1 : « area » doit être compris entre 0 et 1 000 000.")},
+        {UnBatiment(QStringLiteral(R"("area": 500.5)")), QStringLiteral("Bâtiment 1 : « area » doit être un nombre entier.")},
+        {UnBatiment(QStringLiteral(R"("consRef": [100, -5, 0, 0])")),
+         QStringLiteral("Bâtiment 1 : « consRef[1] » doit être compris entre 0 et 100 000 000.")},
+        {UnBatiment(QStringLiteral(R"("name": "%1")").arg(QString(101, u'n'))),
+         QStringLiteral("Bâtiment 1 : « name » doit compter au plus 100 caractères (il en compte 101).")},
+        {UnBatiment(QStringLiteral(R"("postalCode": "G1A 1A1 et plus")")),
+         QStringLiteral("Bâtiment 1 : « postalCode » doit compter au plus 7 caractères")},
+        {autre.arg(QStringLiteral(R"("consBrute": true, "consEnergy": [1, 0, 0, 0], "consKwh": [5, 0, 0, 0])")),
+         QStringLiteral("Bâtiment 1, mesure 500002 : « consKwh » ne se donne pas avec « consBrute » true")},
+        {autre.arg(QStringLiteral(R"("consKwh": [1e308, 0, 0, 0])")),
+         QStringLiteral("Bâtiment 1, mesure 500002 : « consKwh[0] » doit être compris entre")},
+        {QStringLiteral(R"({ "programme": 1, "buildings": [ %1 ] })").arg(batiments.join(u',')),
+         QStringLiteral("Le projet compte au plus 100 bâtiments (l’entrée en décrit 101).")},
+    };
+    for (const Case& c : cases) {
+        const Run r = run(c.input);
+        EXPECT_EQ(r.code, 2) << c.message.toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+TEST_F(ComputeCommand, AnInputThatIsNoJsonIsRefusedInFrench)
+{
+    const QList<QPair<QByteArray, QString>> cases{
+        {"{ \"programme\": 1.e }", QStringLiteral("un nombre est mal écrit")},
+        {"{ \"noDossier\": \"\xff\xfe\" }", QStringLiteral("le texte n’est pas en UTF-8 valide")},
+        {"{ \"programme\": 1 ", QStringLiteral("un objet n’est pas fermé par « } »")},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const QString path = m_dir.file(QStringLiteral("brut.json"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        QString out;
+        QString err;
+        QTextStream o(&out);
+        QTextStream e(&err);
+        TVexaAppContext context;
+        context.Folder = m_dir.path();
+        EXPECT_EQ(RunKorCli({QStringLiteral("compute"), path}, o, e, context), 2);
+        e.flush();
+        EXPECT_TRUE(err.startsWith(QStringLiteral("Erreur : Le fichier %1 n’est pas un JSON valide : %2 (position ")
+                                       .arg(path, reason)))
+            << err.toStdString();
+    }
+}

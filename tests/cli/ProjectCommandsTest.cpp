@@ -1,9 +1,12 @@
 // kor-cli create and show on the sample catalogue: a project created from a compute input and shown
 // from its file gives the figures of compute; an existing file is kept without --force; a refused
-// file ends with exit code 3 and the system's message.
+// file ends with exit code 3 and the system's message. Reading a project never changes it (a journal
+// beside it is never applied), and writing never touches another file than the output: not the
+// input, not a device or a FIFO, not the user's files that share the output's name.
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/Database.h"
 #include "cli/KorCli.h"
+#include "storage/ProjectLock.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 
@@ -12,8 +15,13 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -234,3 +242,220 @@ TEST_F(RelativePaths, ShowAndReportOfAMissingFileGiveTheSameCodeAndMessage)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Leaves a hot rollback journal beside `database` (a file of key `key`, written here), as a program
+// killed in the middle of a transaction does: the child changes every row and dies before the commit.
+void LeaveHotJournal(const QString& database, const QString& key)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        try {
+            TOVDatabase db(database, key, TOVDatabase::OpenMode::Create);
+            db.exec(QStringLiteral("CREATE TABLE t(a); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                   "WHERE i < 200) INSERT INTO t SELECT randomblob(300) FROM n;"));
+            db.exec(QStringLiteral("PRAGMA cache_size = 2; BEGIN; UPDATE t SET a = randomblob(300);"));
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(QFileInfo(database + QStringLiteral("-journal")).size(), 0);
+}
+
+} // namespace
+
+TEST_F(ProjectCommands, ReadingAProjectNeverAppliesAJournalLyingBesideIt)
+{
+    const QString projet = m_dir.file(QStringLiteral("Projet.ovniv"));
+    ASSERT_EQ(run({QStringLiteral("create"), input(), QStringLiteral("-o"), projet}).code, 0);
+    const QByteArray before = contentOf(projet);
+
+    // The journal of another database, copied beside the project (a copy from another machine).
+    const QString autre = m_dir.file(QStringLiteral("autre.db"));
+    LeaveHotJournal(autre, ProjectKey);
+    const QString journal = projet + QStringLiteral("-journal");
+    ASSERT_TRUE(QFile::copy(autre + QStringLiteral("-journal"), journal));
+    const QByteArray journalBefore = contentOf(journal);
+
+    for (int round = 0; round < 2; ++round) {
+        const Run shown = run({QStringLiteral("show"), projet, QStringLiteral("--json")});
+        EXPECT_EQ(shown.code, 0) << shown.err.toStdString();
+        EXPECT_EQ(shown.json().value("appuiTotal").toDouble(), 3220.0);
+        const QString rapport = m_dir.file(QStringLiteral("r%1.html").arg(round));
+        const Run report = run({QStringLiteral("report"), projet, QStringLiteral("-o"), rapport});
+        EXPECT_EQ(report.code, 0) << report.err.toStdString();
+        EXPECT_EQ(contentOf(projet), before) << "round " << round;
+        EXPECT_EQ(contentOf(journal), journalBefore);
+    }
+}
+
+TEST_F(ProjectCommands, ReportNeverReplacesItsInputNorAnExistingFileWithoutForce)
+{
+    const QString projet = m_dir.file(QStringLiteral("Projet.ovniv"));
+    ASSERT_EQ(run({QStringLiteral("create"), input(), QStringLiteral("-o"), projet}).code, 0);
+    const QByteArray before = contentOf(projet);
+    for (const QString& option : {QStringLiteral("-o"), QStringLiteral("--pdf")}) {
+        for (const QStringList& extra : {QStringList(), QStringList{QStringLiteral("--force")}}) {
+            const Run r = run(QStringList{QStringLiteral("report"), projet, option, projet} + extra);
+            EXPECT_EQ(r.code, 2) << option.toStdString();
+            EXPECT_TRUE(r.err.contains(QStringLiteral("aussi une entrée"))) << r.err.toStdString();
+            EXPECT_EQ(contentOf(projet), before);
+        }
+    }
+    // The input description of a report is kept alike.
+    const QString entree = input();
+    EXPECT_EQ(run({QStringLiteral("report"), entree, QStringLiteral("-o"), entree, QStringLiteral("--force")}).code, 2);
+    EXPECT_EQ(contentOf(entree), Entree.toUtf8());
+
+    const QString rapport = m_dir.file(QStringLiteral("rapport.html"));
+    writeFile(rapport, "à garder");
+    const Run refused = run({QStringLiteral("report"), projet, QStringLiteral("-o"), rapport});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("existe déjà : --force le remplace"))) << refused.err.toStdString();
+    EXPECT_EQ(contentOf(rapport), QByteArray("à garder"));
+    EXPECT_EQ(run({QStringLiteral("report"), projet, QStringLiteral("-o"), rapport, QStringLiteral("--force")}).code, 0);
+    EXPECT_TRUE(QString::fromUtf8(contentOf(rapport)).contains(QStringLiteral("ABC1-23456")));
+}
+
+TEST_F(ProjectCommands, NothingButARegularFileIsEverReplaced)
+{
+    const QString fifo = m_dir.file(QStringLiteral("tube.ovniv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString projet = m_dir.file(QStringLiteral("Projet.ovniv"));
+    ASSERT_EQ(run({QStringLiteral("create"), input(), QStringLiteral("-o"), projet}).code, 0);
+    const QList<QStringList> commands{
+        {QStringLiteral("create"), input(), QStringLiteral("-o"), fifo, QStringLiteral("--force")},
+        {QStringLiteral("report"), projet, QStringLiteral("-o"), fifo, QStringLiteral("--force")},
+    };
+    for (const QStringList& command : commands) {
+        const Run r = run(command);
+        EXPECT_EQ(r.code, 2) << command.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("n’est pas un fichier ordinaire"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(fifo)) << r.err.toStdString();
+        EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    }
+}
+
+TEST_F(ProjectCommands, SavingTouchesNoOtherFileOfTheFolder)
+{
+    const QString projet = m_dir.file(QStringLiteral("x.ovniv"));
+    const QString bak = projet + QStringLiteral(".bak");
+    const QString tmp = projet + QStringLiteral(".tmp");
+    // The user's own files that share the project's name.
+    writeFile(bak, "sauvegarde de l’usager");
+    writeFile(tmp, "brouillon de l’usager");
+    Run r = run({QStringLiteral("create"), input(), QStringLiteral("-o"), projet});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(contentOf(bak), QByteArray("sauvegarde de l’usager"));
+    EXPECT_EQ(contentOf(tmp), QByteArray("brouillon de l’usager"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"entree.json", "x.ovniv", "x.ovniv.bak", "x.ovniv.tmp"}));
+
+    // A link planted where a predictable temporary name would be, by someone choosing where the
+    // project lands.
+    ASSERT_TRUE(QFile::remove(tmp));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("ailleurs")));
+    const QString cible = m_dir.file(QStringLiteral("ailleurs/choisi-par-un-autre.ovniv"));
+    ASSERT_TRUE(QFile::link(cible, tmp));
+    r = run({QStringLiteral("create"), input(), QStringLiteral("-o"), projet, QStringLiteral("--force")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cible));
+    EXPECT_TRUE(QFileInfo(tmp).isSymLink());
+    EXPECT_EQ(contentOf(bak), QByteArray("sauvegarde de l’usager"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System, QDir::Name),
+              (QStringList{"entree.json", "x.ovniv", "x.ovniv.bak", "x.ovniv.tmp"}));
+    EXPECT_EQ(run({QStringLiteral("show"), projet}).code, 0);
+}
+
+TEST_F(ProjectCommands, ADamagedProjectIsRefusedInFrenchNamingTheFile)
+{
+    const QString projet = m_dir.file(QStringLiteral("Projet.ovniv"));
+    ASSERT_EQ(run({QStringLiteral("create"), input(), QStringLiteral("-o"), projet}).code, 0);
+    const QList<QString> damages{
+        // A bonus row that names no building.
+        QStringLiteral("INSERT INTO tblSiteAppuiItem (SiteAppuiItem_AppuiItemID, SiteAppuiItem_SiteID, "
+                       "SiteAppuiItem_Actif) VALUES (1, 999, 1)"),
+        // A building row without one of its columns.
+        QStringLiteral("ALTER TABLE tblSite RENAME TO tblSiteAncien; CREATE TABLE tblSite (Site_No INTEGER); "
+                       "INSERT INTO tblSite VALUES (1)"),
+        // A use type the catalogue does not have.
+        QStringLiteral("UPDATE tblSite SET Site_VocationID = 0"),
+    };
+    for (const QString& damage : damages) {
+        const QString abime = m_dir.file(QStringLiteral("abîmé.ovniv"));
+        QFile::remove(abime);
+        ASSERT_TRUE(QFile::copy(projet, abime));
+        {
+            TOVDatabase db(abime, ProjectKey, TOVDatabase::OpenMode::ReadWrite);
+            db.exec(damage);
+        }
+        const QByteArray before = contentOf(abime);
+        const Run r = run({QStringLiteral("show"), abime});
+        EXPECT_EQ(r.code, 3) << damage.toStdString();
+        EXPECT_EQ(r.err, QStringLiteral("Erreur : Le fichier projet « %1 » est endommagé ou incomplet : il ne peut pas "
+                                        "être ouvert. Le fichier n’a pas été modifié.\n")
+                             .arg(abime))
+            << damage.toStdString();
+        EXPECT_EQ(contentOf(abime), before);
+    }
+}
+
+TEST_F(ProjectCommands, AFileSizeLimitEndsTheSaveWithItsMessageAndNoPartialFile)
+{
+    const QString entree = input();
+    const QString projet = m_dir.file(QStringLiteral("Projet.ovniv"));
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueKey);
+    env.insert(QStringLiteral("KOR_PROJECT_PASSWORD"), ProjectKey);
+    cli.setProcessEnvironment(env);
+    // Files of the child may not grow beyond 4 KiB: the project needs more.
+    cli.setChildProcessModifier([] {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    cli.start(kor::test::BuiltProgram("kor-cli"), {QStringLiteral("--catalogue"), s_dir->file(QStringLiteral("KORData.sdb")),
+                                                   QStringLiteral("create"), entree, QStringLiteral("-o"), projet});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+    EXPECT_EQ(cli.exitCode(), 2) << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("Erreur : Impossible d’enregistrer le projet dans « %1 »").arg(projet)))
+        << err.toStdString();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("entree.json")});
+}
+
+TEST_F(ProjectCommands, CreateNeverReplacesAProjectOpenInAWindow)
+{
+    const QString projet = m_dir.file(QStringLiteral("Projet.ovniv"));
+    ASSERT_EQ(run({QStringLiteral("create"), input(), QStringLiteral("-o"), projet}).code, 0);
+    const QByteArray before = contentOf(projet);
+    {
+        const TKORProjectLock window(projet);
+        ASSERT_TRUE(window.Held());
+        const Run r = run({QStringLiteral("create"), input(), QStringLiteral("-o"), projet, QStringLiteral("--force")});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("Erreur : Le projet « %1 » est déjà ouvert ailleurs : par ").arg(projet)))
+            << r.err.toStdString();
+        EXPECT_EQ(contentOf(projet), before);
+    }
+    EXPECT_EQ(run({QStringLiteral("create"), input(), QStringLiteral("-o"), projet, QStringLiteral("--force")}).code, 0);
+}

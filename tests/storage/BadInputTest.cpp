@@ -318,7 +318,7 @@ TEST(ProjectFileBadInput, NullInEveryColumnReadsAsEmptyZeroOrFalse)
         TOVKORProjectFile::LoadFromFile(again, path, true);
         ADD_FAILURE() << "loaded";
     } catch (const EKORError& e) {
-        EXPECT_EQ(e.message(), "Valeur de xSiteMes non définie! ");
+        EXPECT_EQ(e.message(), KORStorageTexts::FichierEndommage.arg(path));
     }
 }
 
@@ -380,7 +380,7 @@ TEST(ProjectFileBadInput, ABonusRowNamingNoBuildingRaisesAfterTheBuildingsAndMea
         TOVKORProjectFile::LoadFromFile(project, path);
         ADD_FAILURE() << "loaded";
     } catch (const EKORError& e) {
-        EXPECT_EQ(e.message(), "Valeur de xSiteMes non définie! ");
+        EXPECT_EQ(e.message(), KORStorageTexts::FichierEndommage.arg(path));
     }
     ASSERT_EQ(project.SiteCount(), 1);
     EXPECT_EQ(project.Site(0).MesureImplantee().Count(), 2);

@@ -392,7 +392,6 @@ TEST(ProjectFile, SavingTwiceToTheSamePathLeavesNoBackupAndRenumbersTheRows)
     TOVKORProjectFile::SaveToFile(*project, path);
 
     EXPECT_FALSE(QFileInfo::exists(TOVKORProjectFile::BackupFileName(path)));
-    EXPECT_FALSE(QFileInfo::exists(TOVKORProjectFile::TemporaryFileName(path)));
     EXPECT_EQ(QDir(env.folder.path()).entryList(QDir::Files), QStringList{"Deux.ovniv"});
     TOVDatabase db(path, ProjectPassword, TOVDatabase::OpenMode::ReadOnly);
     TOVQuery q = db.prepare(QStringLiteral("SELECT min(id_Site) AS a, count(*) AS n FROM tblSite"));

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -261,7 +262,7 @@ TEST_F(RecoveryStore, ACopyWithoutDescriptionIsOfferedAndADescriptionAloneIsClea
     }
     // What a crash during a first copy leaves: a description and a temporary file, no copy.
     StorageEnv::WriteBytes(QDir(folder()).filePath(QStringLiteral("autre.json")), "{}");
-    StorageEnv::WriteBytes(QDir(folder()).filePath(QStringLiteral("autre.projet.tmp")), "partiel");
+    StorageEnv::WriteBytes(QDir(folder()).filePath(QStringLiteral("autre.projet.Ab12Cd.tmp")), "partiel");
 
     TKORRecoveryStore store(folder());
     const QList<TKORRecoveryCopy> copies = store.ClaimOrphanCopies();
@@ -295,7 +296,8 @@ TEST_F(RecoveryStore, AFailedCopyIsReportedOnceAndLeavesTheProjectAsItWas)
     QFile::remove(blocked);
     ASSERT_TRUE(store.WriteCopy(*project));
     EXPECT_EQ(env.dialogs->Count(), 1);
-    ASSERT_TRUE(QDir().mkpath(store.CopyFile() + QStringLiteral(".tmp/occupe")));
+    // A quantity that no row can hold stops the next copy in the middle of its rows.
+    project->Site(0).MesureImplantee().ParNumero().front()->SetQuantite(1e300);
     project->SetNoDossier(QStringLiteral("456"));
     EXPECT_FALSE(store.WriteCopy(*project));
     EXPECT_EQ(env.dialogs->Count(), 2);
@@ -317,4 +319,23 @@ TEST(RecoveryStoreText, TheQuestionNamesTheProjectAndTheTimeOfTheCopy)
     EXPECT_EQ(TKORRecoveryStore::QuestionText(copy),
               QStringLiteral("Une copie de récupération d’un projet sans numéro datant du 02/01/2027 08:05 a été "
                              "trouvée. Voulez-vous la restaurer ?"));
+}
+
+TEST_F(RecoveryStore, CopiesAndTheirDescriptionsAreTheUsersAlone)
+{
+    auto project = ModifiedSavedProject();
+    // Even with a umask that opens new files to everyone.
+    const mode_t previousMask = ::umask(0);
+    TKORRecoveryStore store(folder());
+    const bool written = store.WriteCopy(*project) && store.WriteCopy(*project);
+    ::umask(previousMask);
+    ASSERT_TRUE(written);
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    EXPECT_EQ(QFileInfo(folder()).permissions(), owner | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    for (const QString& name : FilesIn(folder())) {
+        if (name.endsWith(QStringLiteral(".lock")))
+            continue;
+        EXPECT_EQ(QFileInfo(QDir(folder()).filePath(name)).permissions(), owner) << name.toStdString();
+    }
+    EXPECT_EQ(FilesIn(folder()).size(), 3);
 }

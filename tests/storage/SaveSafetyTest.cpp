@@ -1,12 +1,15 @@
 // A save that fails or is killed never costs the user the previous file: a read-only folder, a full
 // disk and a process killed in the middle of the write each leave the previous version readable with
-// every building and measure, and the next save cleans up what the interrupted one left.
+// every building and measure. A new project file gets the permissions of the user's umask, a
+// replaced one keeps its own, and a save over the project's own file keeps no backup in place of a
+// "<file>.bak" of the user's.
 #include "StorageEnv.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,8 +63,8 @@ TEST(ProjectFileSaveSafety, AFailedSaveLeavesThePreviousFileAndNoTemporaryFile)
     TOVKORProjectFile::SaveToFile(*project, path);
     const QByteArray previous = StorageEnv::ReadBytes(path);
 
-    // The temporary name is taken by a folder the save cannot remove.
-    QDir(env.folder.path()).mkpath(QStringLiteral("Projet.ovniv.tmp/occupe"));
+    // A quantity that no row can hold stops the save in the middle of its rows.
+    project->Site(1).MesureImplantee().ParNumero().front()->SetQuantite(1e300);
     project->SetNoDossier(QStringLiteral("NOUVEAU"));
     project->DataChanged();
     try {
@@ -73,7 +76,7 @@ TEST(ProjectFileSaveSafety, AFailedSaveLeavesThePreviousFileAndNoTemporaryFile)
     }
     EXPECT_TRUE(project->IsModified());
     EXPECT_EQ(StorageEnv::ReadBytes(path), previous);
-    EXPECT_FALSE(QFileInfo::exists(TOVKORProjectFile::BackupFileName(path)));
+    EXPECT_EQ(QDir(env.folder.path()).entryList(QDir::Files), QStringList{"Projet.ovniv"});
     ExpectLargeProject(path, 3, 5, QStringLiteral("GRAND-1"));
 
     // A folder that does not exist.
@@ -181,14 +184,37 @@ TEST(ProjectFileSaveSafety, AProcessKilledInTheMiddleOfASaveLosesNothing)
     ASSERT_TRUE(WIFSIGNALED(status));
 
     // The half-written file never took the project's name: the previous version is there whole.
-    EXPECT_TRUE(QFileInfo::exists(TOVKORProjectFile::TemporaryFileName(path)));
+    const QStringList left = QDir(env.folder.path()).entryList({QStringLiteral("Projet.ovniv.*.tmp")}, QDir::Files);
+    EXPECT_EQ(left.size(), 1);
     ExpectLargeProject(path, kBuildings, kMeasures, QStringLiteral("GRAND-1"));
 
-    // The next save replaces the file and removes what the killed one left behind.
+    // The next save replaces the file. What the killed one left has a name nobody can tell from
+    // another program's file: it stays, untouched.
     TOVKORProject reopened;
     ASSERT_TRUE(TOVKORProjectFile::LoadFromFile(reopened, path));
     reopened.SetNoDossier(QStringLiteral("VERSION-3"));
     TOVKORProjectFile::SaveToFile(reopened, path);
-    EXPECT_EQ(QDir(env.folder.path()).entryList(QDir::Files), QStringList{"Projet.ovniv"});
+    EXPECT_EQ(QDir(env.folder.path()).entryList(QDir::Files, QDir::Name), QStringList{"Projet.ovniv"} + left);
     ExpectLargeProject(path, kBuildings, kMeasures, QStringLiteral("VERSION-3"));
+}
+
+TEST(ProjectFileSaveSafety, PermissionsFollowTheUmaskForANewFileAndAreKeptForAReplacedOne)
+{
+    StorageEnv env;
+    auto project = StorageEnv::LargeProject(1, 1);
+    const QString path = env.file(QStringLiteral("Projet.ovniv"));
+    const mode_t previousMask = ::umask(027);
+    TOVKORProjectFile::SaveToFile(*project, path);
+    ::umask(previousMask);
+    const auto group = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                       QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    EXPECT_EQ(QFileInfo(path).permissions(), group);
+
+    // The user opened the file to every reader; saving over it keeps that choice.
+    const auto all = group | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, all));
+    StorageEnv::WriteBytes(TOVKORProjectFile::BackupFileName(path), "à l’usager");
+    TOVKORProjectFile::SaveToFile(*project, path);
+    EXPECT_EQ(QFileInfo(path).permissions(), all);
+    EXPECT_EQ(StorageEnv::ReadBytes(TOVKORProjectFile::BackupFileName(path)), QByteArray("à l’usager"));
 }

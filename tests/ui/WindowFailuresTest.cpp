@@ -11,6 +11,7 @@
 #include "model/MesureImplanteeList.h"
 #include "model/Site.h"
 #include "storage/ProjectFile.h"
+#include "storage/ProjectLock.h"
 #include "support/ModalDriver.h"
 #include "ui/KORMain.h"
 #include "ui/MesuresPage.h"
@@ -229,24 +230,24 @@ TEST_F(WindowFailures, ASaveThatCannotWriteLeavesTheProjectAsItWas)
 {
     renameFirstBuilding();
     const QByteArray before = contentOf(path);
-    // The file's temporary name is taken by a folder with a file in it: no one, root included, can
-    // replace it, so the save stops before writing anything.
-    const QString blocked = TOVKORProjectFile::TemporaryFileName(path);
-    ASSERT_TRUE(QDir().mkpath(blocked));
-    writeBytes(blocked + QStringLiteral("/garde"), "x");
+    // A quantity that no row of the file can hold: the save stops in the middle of its rows, whoever
+    // runs the test.
+    TOVKORMesureImplantee* mesure = window->Project()->Site(0).MesureImplantee().ParNumero().front();
+    const double quantite = mesure->Quantite();
+    mesure->SetQuantite(1e300);
     const std::string expected = state();
 
     action("SaveProjectACT")->trigger();
 
-    EXPECT_EQ(
-        shown(TVexaDlgOperation::Error),
-        QStringList{QStringLiteral("Impossible d’enregistrer le projet dans « %1 » : le fichier temporaire « %2 » "
-                                   "ne peut pas être supprimé.")
-                        .arg(path, blocked)});
+    const QStringList errors = shown(TVexaDlgOperation::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Impossible d’enregistrer le projet dans « %1 » : ").arg(path)))
+        << errors[0].toStdString();
     EXPECT_EQ(env.dialogs->Count(), 1);
     EXPECT_EQ(state(), expected);
     EXPECT_EQ(contentOf(path), before);
-    EXPECT_FALSE(QFileInfo::exists(TOVKORProjectFile::BackupFileName(path)));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("projet*")}, QDir::Files),
+              QStringList{QFileInfo(path).fileName()});
     expectConsistent();
 
     // Closing asks to save; Yes meets the same failure: the project stays open with its change.
@@ -259,13 +260,70 @@ TEST_F(WindowFailures, ASaveThatCannotWriteLeavesTheProjectAsItWas)
     EXPECT_EQ(state(), expected);
     expectConsistent();
 
-    // Once the way is clear, the same save succeeds.
-    QDir(blocked).removeRecursively();
+    // Once the quantity is one a row holds, the same save succeeds.
+    mesure->SetQuantite(quantite);
     env.dialogs->Clear();
     action("SaveProjectACT")->trigger();
     EXPECT_EQ(env.dialogs->Count(), 0) << env.dialogs->Texts().join(u'|').toStdString();
     EXPECT_FALSE(window->Project()->IsModified());
     EXPECT_NE(contentOf(path), before);
+}
+
+TEST_F(WindowFailures, ASecondWindowOnAnOpenProjectSaysByWhomAndOpensItReadOnly)
+{
+    TfrmKORMain second;
+    second.SetFileDialogs(files);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    const QByteArray before = contentOf(path);
+    const QString ouvert = QStringLiteral("Le projet « %1 » est déjà ouvert ailleurs : par ").arg(path);
+
+    // No: the second window opens nothing.
+    env.dialogs->ScriptAnswer(TModalResult::mrNo);
+    EXPECT_FALSE(second.OpenProjectFile(path));
+    ASSERT_EQ(env.dialogs->Count(), 1);
+    EXPECT_EQ(env.dialogs->Last().Operation, TVexaDlgOperation::Question);
+    EXPECT_TRUE(env.dialogs->Last().Text.startsWith(ouvert)) << env.dialogs->Last().Text.toStdString();
+    EXPECT_TRUE(env.dialogs->Last().Text.contains(QStringLiteral(", depuis le ")));
+    EXPECT_TRUE(env.dialogs->Last().Text.endsWith(QStringLiteral(
+        "Voulez-vous l’ouvrir en lecture seule ? Vos modifications ne pourront être enregistrées que sous un autre "
+        "nom.")));
+    EXPECT_EQ(second.Project(), nullptr);
+
+    // Yes: read-only. Its save asks for a name, and the project's own name is refused.
+    env.dialogs->Clear();
+    env.dialogs->ScriptAnswer(TModalResult::mrYes);
+    ASSERT_TRUE(second.OpenProjectFile(path));
+    second.Project()->DataChanged();
+    env.dialogs->Clear();
+    files->NextSave = path;
+    second.findChild<QAction*>(QStringLiteral("SaveProjectACT"))->trigger();
+    const QStringList errors = shown(TVexaDlgOperation::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(ouvert)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].endsWith(QStringLiteral("Le projet n’a pas été enregistré : enregistrez-le sous un autre nom.")));
+    EXPECT_EQ(contentOf(path), before);
+    EXPECT_TRUE(second.Project()->IsModified());
+
+    // Under another name it is saved, and that file is now the second window's own.
+    env.dialogs->Clear();
+    const QString copie = folder.file(QStringLiteral("copie") + KORApp().DM().DefaultExt());
+    files->NextSave = copie;
+    second.findChild<QAction*>(QStringLiteral("SaveProjectACT"))->trigger();
+    EXPECT_EQ(env.dialogs->Count(), 0) << env.dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(second.Project()->Filename(), copie);
+    EXPECT_FALSE(second.Project()->IsModified());
+    EXPECT_EQ(contentOf(path), before);
+    EXPECT_TRUE(TKORProjectLock::OpenElsewhere(copie).has_value());
+
+    // The first window still saves its own file; closing it frees the project for others.
+    renameFirstBuilding();
+    action("SaveProjectACT")->trigger();
+    EXPECT_EQ(shown(TVexaDlgOperation::Error), QStringList());
+    EXPECT_NE(contentOf(path), before);
+    action("mnuFermer1")->trigger();
+    EXPECT_FALSE(TKORProjectLock::OpenElsewhere(path).has_value());
+    second.Project()->ClearModified();
 }
 
 TEST_F(WindowFailures, SaveAsIntoAFolderThatCannotExistKeepsTheProjectsName)
@@ -299,9 +357,13 @@ struct DamagedFile
     const char* Name;
     // Makes the damaged file at `target` from the genuine project file `genuine`.
     std::function<void(const QString& genuine, const QString& target)> Make;
-    // The error shown; empty: "Ceci n’est pas un fichier OV-NIV".
+    // The error shown, %1 the file; empty: "Ceci n’est pas un fichier OV-NIV".
     QString Error;
 };
+
+// A file whose rows cannot be read back past its identification.
+const QString Endommage = QStringLiteral("Le fichier projet « %1 » est endommagé ou incomplet : il ne peut pas être "
+                                         "ouvert. Le fichier n’a pas été modifié.");
 
 void plainSqlite(const QString&, const QString& target)
 {
@@ -347,14 +409,14 @@ const DamagedFile DamagedFiles[] = {
          ASSERT_TRUE(QFile::copy(genuine, target));
          execOnProjectFile(target, QStringLiteral("UPDATE tblSite SET Site_VocationID = 999"));
      },
-     QStringLiteral("Élément introuvable dans le catalogue (clé 999)")},
+     Endommage},
     {"BonusOfNoBuilding",
      [](const QString& genuine, const QString& target) {
          ASSERT_TRUE(QFile::copy(genuine, target));
          execOnProjectFile(target, QStringLiteral("INSERT INTO tblSiteAppuiItem (SiteAppuiItem_AppuiItemID, "
                                                   "SiteAppuiItem_SiteID, SiteAppuiItem_Actif) VALUES (1, 999, 1)"));
      },
-     QStringLiteral("Valeur de xSiteMes non définie! ")},
+     Endommage},
 };
 
 class OpenDamaged : public WindowFailures, public ::testing::WithParamInterface<DamagedFile>
@@ -398,7 +460,7 @@ TEST_P(OpenDamaged, CancelKeepsTheProjectAndNoRefusesTheFileOnce)
     EXPECT_EQ(env.dialogs->Records()[0].Operation, TVexaDlgOperation::Question);
     EXPECT_EQ(env.dialogs->Records()[1].Operation, TVexaDlgOperation::Error);
     EXPECT_EQ(env.dialogs->Records()[1].Text,
-              c.Error.isEmpty() ? QStringLiteral("Ceci n’est pas un fichier OV-NIV") : c.Error);
+              c.Error.isEmpty() ? QStringLiteral("Ceci n’est pas un fichier OV-NIV") : c.Error.arg(damaged));
     EXPECT_EQ(window->Project(), nullptr);
     EXPECT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Fond);
     EXPECT_EQ(window->windowTitle(), TitreNIV);

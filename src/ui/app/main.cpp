@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QProcessEnvironment>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // A write beyond the file-size limit then fails with its error, which the save reports and
+    // cleans up after, instead of ending the process on the spot with a partial file left.
+    std::signal(SIGXFSZ, SIG_IGN);
     ApplyDiagnosticFilter();
     if (!HasGraphicalSession(QProcessEnvironment::systemEnvironment())) {
         std::fprintf(stderr, "%s\n", AppTexts::SessionGraphiqueRequise.toUtf8().constData());
