@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs of fuzz/ with clang into build-fuzz/ (core layers under ASan and
-# UBSan, files in clear) and runs each for a bounded time, KOR_FUZZ_SECONDS (default 20) seconds,
+# UBSan, files in clear but in the program of the encrypted form) and runs each for a bounded time, KOR_FUZZ_SECONDS (default 20) seconds,
 # from its seed corpus fuzz/corpus/<program>/. New inputs are kept in build-fuzz/corpus/, never in
 # the repository. A crash, a leak, a sanitizer report or a timeout fails the run; the input that
 # caused it is left in build-fuzz/artifacts/<program>/ (turn it into a regression test in tests/).

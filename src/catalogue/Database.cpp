@@ -1,6 +1,8 @@
 #include "catalogue/Database.h"
 
 #include "app/KORError.h"
+#include "catalogue/CipherPage.h"
+#include "catalogue/DatabaseFileCheck.h"
 #include "catalogue/Logging.h"
 #include "catalogue/Texts.h"
 
@@ -21,7 +23,22 @@ const char* const kCipherSettings = "PRAGMA cipher = 'aes-256-cbc';"
                                     "PRAGMA cipher_use_hmac = ON;"
                                     "PRAGMA cipher_hmac_algorithm = HMAC_SHA1;"
                                     "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;";
-constexpr qint64 kPageSize = 1024;
+constexpr qint64 kPageSize = KORCipherPage::PageSize;
+
+#ifdef KOR_FUZZ_PLAINTEXT_FILES
+// The fuzz build keeps files in clear unless a fuzz program asks for them encrypted, so that the
+// fuzzer's mutations reach the loaders instead of failing the page authentication.
+bool clearFiles = true;
+#endif
+
+bool filesInClear()
+{
+#ifdef KOR_FUZZ_PLAINTEXT_FILES
+    return clearFiles;
+#else
+    return false;
+#endif
+}
 
 QString sqliteMessage(sqlite3* db)
 {
@@ -53,6 +70,13 @@ QByteArray sqliteName(const QString& path, TOVDatabase::OpenMode mode)
 
 // ---------------------------------------------------------------------------------------------
 // TOVDatabase
+
+#ifdef KOR_FUZZ_PLAINTEXT_FILES
+void TOVDatabase::SetFilesInClear(bool inClear)
+{
+    clearFiles = inClear;
+}
+#endif
 
 TOVDatabase::TOVDatabase(const QString& path, const QString& key, OpenMode mode)
 {
@@ -124,20 +148,29 @@ void TOVDatabase::open(const QString& path, const QString& key, OpenMode mode)
     if (rc != SQLITE_OK)
         fail(sqliteMessage(db));
 
-#ifndef KOR_FUZZ_PLAINTEXT_FILES
-    const QByteArray keyBytes = key.toUtf8();
-    rc = sqlite3_key(db, keyBytes.constData(), static_cast<int>(keyBytes.size()));
-    if (rc != SQLITE_OK)
-        fail(sqliteMessage(db));
-    if (sqlite3_exec(db, kCipherSettings, nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail(sqliteMessage(db));
-#else
-    // The fuzz build reads and writes plain SQLite files, so that the fuzzer's mutations reach
-    // the loaders instead of failing the page authentication. Never in the program.
-    (void)kCipherSettings;
-#endif
+    QByteArray keyBytes = key.toUtf8();
+    // An existing file may come from anywhere: its first page is checked before SQLite reads it.
+    try {
+        if (mode != OpenMode::Create && filesInClear())
+            KORDatabaseFileCheck::CheckClearFile(path);
+        else if (mode != OpenMode::Create)
+            keyBytes = KORDatabaseFileCheck::CheckEncryptedFile(path, keyBytes);
+    } catch (const EKORError& e) {
+        fail(e.message());
+    }
+    if (!filesInClear()) {
+        rc = sqlite3_key(db, keyBytes.constData(), static_cast<int>(keyBytes.size()));
+        if (rc != SQLITE_OK)
+            fail(sqliteMessage(db));
+        if (sqlite3_exec(db, kCipherSettings, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail(sqliteMessage(db));
+    }
     if (mode == OpenMode::Create &&
         sqlite3_exec(db, "PRAGMA encoding = 'UTF-8';", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(sqliteMessage(db));
+    // SQLite's extra checks of every b-tree page as it is read, for files that were not ours.
+    if (mode != OpenMode::Create &&
+        sqlite3_exec(db, "PRAGMA cell_size_check = ON;", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(sqliteMessage(db));
 
     // The key is only checked when the first page is read: a wrong key, a plain SQLite file and
@@ -149,6 +182,10 @@ void TOVDatabase::open(const QString& path, const QString& key, OpenMode mode)
     sqlite3_finalize(probe);
     if (rc != SQLITE_ROW)
         fail(sqliteMessage(db));
+    if (mode != OpenMode::Create) {
+        if (const std::optional<QString> reason = KORDatabaseFileCheck::SchemaFault(db))
+            fail(*reason);
+    }
 
     // A file cut short keeps a readable first page; its header still counts every page, so the
     // damage shows here instead of in the middle of a later read.

@@ -62,7 +62,7 @@ protected:
         QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
     };
 
-    Run run(const QStringList& command)
+    Run run(const QStringList& command, const QString& projectKey = ProjectKey)
     {
         TVexaAppContext context;
         context.Folder = m_dir.path();
@@ -70,7 +70,7 @@ protected:
         context.LocalDataFolder = m_dir.path();
         QProcessEnvironment env;
         env.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueKey);
-        env.insert(QStringLiteral("KOR_PROJECT_PASSWORD"), ProjectKey);
+        env.insert(QStringLiteral("KOR_PROJECT_PASSWORD"), projectKey);
         context.Environment = env;
         Run r;
         QTextStream out(&r.out);
@@ -165,6 +165,31 @@ TEST_F(ProjectCommands, ShowRefusesAFileThatIsNotOursWithExitCodeThree)
     const Run other = run({QStringLiteral("show"), projet});
     EXPECT_EQ(other.code, 3);
     EXPECT_TRUE(other.err.contains(QStringLiteral("soit la version OV-KOR 1.2"))) << other.err.toStdString();
+}
+
+// A file that decrypts and authenticates with the project key but whose header gives 512-byte pages
+// (the cipher's are 1 024) once crashed SQLite: it is refused like any damaged file, and left as it was.
+TEST_F(ProjectCommands, ShowAndReportRefuseAFileWhoseHeaderWouldMisleadSQLite)
+{
+    const QString projet = m_dir.file(QStringLiteral("page-512.ovniv"));
+    ASSERT_TRUE(QFile::copy(kor::test::SourcePath("tests/storage/fixtures/page-size-512.ovniv"), projet));
+    QFile file(projet);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const QString defaultProjectKey = QStringLiteral("Sycamore-Lane/88");
+    const QString html = m_dir.file(QStringLiteral("rapport.html"));
+    for (const QStringList& command : {QStringList{QStringLiteral("show"), projet},
+                                       QStringList{QStringLiteral("report"), projet, QStringLiteral("-o"), html}}) {
+        SCOPED_TRACE(command.first().toStdString());
+        const Run r = run(command, defaultProjectKey);
+        EXPECT_EQ(r.code, 3);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Ceci n’est pas un fichier OV-NIV"))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(html));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 
     EXPECT_EQ(run({QStringLiteral("show")}).code, 1);
     EXPECT_EQ(run({QStringLiteral("create"), input()}).code, 1);

@@ -496,6 +496,38 @@ TEST_F(ProjectLife, CommandLineOpensOnlyAFileOfTheEdition)
     EXPECT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Sites);
 }
 
+// A file named on the command line that decrypts with the project key but whose header would make
+// SQLite overrun its pages (512-byte pages under the cipher's 1 024) once brought the program down.
+TEST_F(ProjectLife, CommandLineFileThatWouldMisleadSQLiteIsRefusedAndTheWindowGoesOn)
+{
+    const QString damaged = install.Dir.file(QStringLiteral("page-512.ovniv"));
+    ASSERT_TRUE(QFile::copy(kor::test::SourcePath("tests/storage/fixtures/page-size-512.ovniv"), damaged));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    start(TOVAppKORProgrammeMode::NIV, {damaged});
+    QTRY_COMPARE(install.Dialogs->Count(), 1);
+    EXPECT_EQ(install.Dialogs->Last().Operation, TVexaDlgOperation::Error);
+    EXPECT_EQ(install.Dialogs->Last().Text, QStringLiteral("Ceci n’est pas un fichier OV-NIV"));
+    EXPECT_EQ(window->Project(), nullptr);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+
+    // The window goes on: a new project is made, then the same file from the menu is refused again.
+    createThroughMenu(2, false);
+    EXPECT_EQ(window->Project()->SiteCount(), 2);
+    install.Dialogs->Clear();
+    window->Project()->ClearModified();
+    files->NextOpen = damaged;
+    action("OpenProjectACT")->trigger();
+    EXPECT_EQ(install.Dialogs->Texts(), QStringList{QStringLiteral("Ceci n’est pas un fichier OV-NIV")});
+    EXPECT_EQ(window->Project(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(ProjectLife, SuperUserSwitchOnTheLogoAndGeometryKeptBetweenRuns)
 {
     start();
