@@ -333,8 +333,15 @@ void TfrmKORMain::createActions()
     mnuQuit = makeAction("mnuQuit", UiTexts::Quitter, QStringLiteral("quitter"));
     connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
     connect(OpenProjectACT, &QAction::triggered, this, [this] { Guarded([this] { OpenProjectWithDialog(); }); });
-    connect(SaveProjectACT, &QAction::triggered, this, [this] { SaveProject(false); });
-    connect(SaveAsProjectACT, &QAction::triggered, this, [this] { SaveProject(true); });
+    // The application menu closes once the action went ahead: the project shows again.
+    connect(SaveProjectACT, &QAction::triggered, this, [this] {
+        if (SaveProject(false))
+            ShowApplicationMenu(false);
+    });
+    connect(SaveAsProjectACT, &QAction::triggered, this, [this] {
+        if (SaveProject(true))
+            ShowApplicationMenu(false);
+    });
     connect(mnuFermer1, &QAction::triggered, this, [this] { Guarded([this] { CloseProjectAction(); }); });
 
     // "Aide..." and "Guide méthodologique" both answer F1; one shortcut serves both (two actions with
@@ -556,6 +563,9 @@ void TfrmKORMain::createPages()
             [this](bool on) { Guarded([&] { m_sommairePage->SetSommaireProgrammeColumns(on); }); });
     m_reportViewer = new TfrmHTMLReportView(this);
     m_reportViewer->setObjectName(QStringLiteral("frmHTMLReportView"));
+    // What an export wrote, and where, shows for a few seconds.
+    connect(m_reportViewer, &TfrmHTMLReportView::fileWritten, this, &TfrmKORMain::ShowStatusMessage);
+    connect(m_mesuresPage, &TMesuresPage::fileWritten, this, &TfrmKORMain::ShowStatusMessage);
 
     for (QWidget* page : {lcFond, lcSites, lcTechnicalData, lcIncentive})
         m_pages->addWidget(page);
@@ -723,6 +733,11 @@ void TfrmKORMain::createStatusBar()
                    {0, Qt::AlignLeft, 1},   {0, Qt::AlignCenter, 0},   {0, Qt::AlignCenter, 0}};
     const QString names[6] = {UiTexts::NomPanneauStatut,  UiTexts::NomPanneauProgramme, UiTexts::NomPanneauVolet,
                               UiTexts::NomPanneauFichier, UiTexts::NomPanneauVersion,   UiTexts::NomPanneauIndicateur};
+    // The texts a fixed-width panel shows: it is never narrower than the longest of them.
+    const QStringList texts[3] = {{UiTexts::StatutNouveauProjet, UiTexts::StatutDonneesModifiees},
+                                  {UiTexts::PanneauProgrammeSI, UiTexts::PanneauProgrammeBatiments},
+                                  {UiTexts::PanneauVoletSI, UiTexts::PanneauVoletPrescriptif,
+                                   UiTexts::PanneauVoletSurMesure}};
     for (int i = 0; i < 6; ++i) {
         auto* panel = new QLabel;
         panel->setObjectName(QStringLiteral("stPanel%1").arg(i));
@@ -731,9 +746,18 @@ void TfrmKORMain::createStatusBar()
         panel->setContentsMargins(6, 0, 6, 0);
         // The panels show values without captions: the screen reader says what each one is.
         panel->setAccessibleName(names[i]);
-        if (panels[i].Width > 0)
-            panel->setFixedWidth(panels[i].Width);
-        bar->addPermanentWidget(panel, panels[i].Stretch);
+        if (panels[i].Width > 0) {
+            int width = panels[i].Width;
+            for (const QString& text : texts[i])
+                width = std::max(width, panel->fontMetrics().horizontalAdvance(text) + panel->contentsMargins().left() +
+                                            panel->contentsMargins().right() + 8);
+            panel->setFixedWidth(width);
+        }
+        // The project's panels give way to a passing message (ShowStatusMessage); the version stays.
+        if (i < 4)
+            bar->addWidget(panel, panels[i].Stretch);
+        else
+            bar->addPermanentWidget(panel, panels[i].Stretch);
         m_panels << panel;
     }
     // Panel 5, a state indicator, stays hidden.
@@ -812,6 +836,11 @@ void TfrmKORMain::UpdateTitle()
 {
     setWindowTitle(FProject ? TitleFor(KORApp().ProgrammeMode(), FProject->NoDossier())
                             : TitleFor(KORApp().ProgrammeMode()));
+}
+
+void TfrmKORMain::ShowStatusMessage(const QString& message)
+{
+    statusBar()->showMessage(message, StatusMessageMs);
 }
 
 void TfrmKORMain::UpdateStatusBar(const QString& statusText)
@@ -981,7 +1010,8 @@ bool TfrmKORMain::AskSaveModifications()
         SaveProject(false);
         return FProject && !FProject->IsModified();
     case TModalResult::mrNo:
-        FProject->ClearModified();
+        // The changes stay flagged, and in the recovery copy, until the project is really closed:
+        // a file dialog cancelled after this answer leaves the project as it was.
         return true;
     default:
         return false;
@@ -1001,9 +1031,9 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
         TKORDM& dm = KORApp().DM();
         QString path = FProject->Filename();
         if (saveAs || path.isEmpty()) {
-            const QString proposed = KORProjectPaths::ProposedSavePath(FProject->Filename(), proposedName,
-                                                                       KORProjectPaths::DocumentsFolder(),
-                                                                       TKORDM::DefaultSaveFileName, dm.DefaultExt());
+            const QString proposed = KORProjectPaths::ProposedSavePath(
+                FProject->Filename(), proposedName, KORUserSettings::DialogFolder(),
+                KORProjectPaths::DefaultFileName(FProject->NoDossier(), TKORDM::DefaultSaveFileName), dm.DefaultExt());
             const std::optional<QString> chosen =
                 m_fileDialogs->SaveProjectPath(this, proposed, dm.Filter(), dm.DefaultExt());
             if (!chosen)
@@ -1052,6 +1082,8 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
 void TfrmKORMain::CloseProjectAction()
 {
     CloseProject(true, false);
+    if (!FProject)
+        ShowApplicationMenu(false);
     // A project kept open (the user cancelled, or its save failed) keeps telling of its changes.
     UpdateStatusBar(statutDuProjet(FProject.get()));
     UpdateTitle();
@@ -1061,16 +1093,20 @@ void TfrmKORMain::CreateNewProject()
 {
     if (!AskSaveModifications())
         return;
-    CloseProject(true, false);
-    if (FProject)
-        return;
     KORApp().SetUnitMode(TOVMeasuringUnitsMode::Metric);
     const TOVProgramme programme = TOVKORProject::ProgrammeDesChoix(m_newProjectPage->SystemesIndustriels(),
                                                                     m_newProjectPage->SuperficieAuMoins10000());
-    FProject = TOVKORProject::CreerNouveau(programme, m_newProjectPage->NombreBatiments());
-    DisplayProject();
+    ReplaceProject(TOVKORProject::CreerNouveau(programme, m_newProjectPage->NombreBatiments()));
     UpdateStatusBar(UiTexts::StatutNouveauProjet);
     ShowApplicationMenu(false);
+}
+
+void TfrmKORMain::ReplaceProject(std::unique_ptr<TOVKORProject> next)
+{
+    // The open project goes only now that its successor exists (its changes were asked about).
+    CloseProject(false, false);
+    FProject = std::move(next);
+    DisplayProject();
 }
 
 void TfrmKORMain::DisplayProject()
@@ -1097,30 +1133,35 @@ void TfrmKORMain::OpenProjectWithDialog()
         return;
     const QString current = FProject ? FProject->Filename() : QString();
     const std::optional<QString> chosen = m_fileDialogs->OpenProjectPath(
-        this, KORProjectPaths::OpenFolder(current, KORProjectPaths::DocumentsFolder()), KORApp().DM().Filter());
+        this, KORProjectPaths::StartFolder(current, KORUserSettings::LastFolder(), KORProjectPaths::DocumentsFolder()),
+        KORApp().DM().Filter());
     if (chosen)
-        OpenProjectFile(*chosen);
+        LoadProjectFile(*chosen);
 }
 
 bool TfrmKORMain::OpenProjectFile(const QString& path)
 {
+    bool asked = false;
+    Guarded([&] { asked = AskSaveModifications(); });
+    return asked && LoadProjectFile(path);
+}
+
+bool TfrmKORMain::LoadProjectFile(const QString& path)
+{
     bool opened = false;
     Guarded([&] {
-        CloseProject(true, false);
-        if (FProject)
-            return; // the user kept the open project
         auto project = std::make_unique<TOVKORProject>();
         bool loaded = false;
         {
             TWaitGuard wait(this);
             loaded = TOVKORProjectFile::LoadFromFile(*project, path, false);
         }
-        // A refused file was explained by the file layer; the half-built project goes with `project`.
+        // A refused file was explained by the file layer; the half-built project goes with `project`
+        // and the open project stays as it was.
         if (!loaded)
             return;
-        FProject = std::move(project);
+        ReplaceProject(std::move(project));
         RememberProjectFile(path);
-        DisplayProject();
         opened = true;
     });
     if (opened)
@@ -1190,7 +1231,7 @@ void TfrmKORMain::AjouterMesure()
     if (!FProject || !FProject->IsSealed())
         return;
     QList<TOVKORMesureImplantee*> created;
-    if (!TfrmAjoutMesure::AjouterMesure(*FProject, m_sitesPage->CurrentSite(), &created))
+    if (!TfrmAjoutMesure::AjouterMesure(*FProject, &created))
         return;
     ConfirmeParSaisie();
     m_mesuresPage->RefreshGrid();
@@ -1317,6 +1358,7 @@ void TfrmKORMain::Etape3()
 void TfrmKORMain::RememberProjectFile(const QString& path)
 {
     KORRecentProjects::Add(*KORUserSettings::Open(), path);
+    KORUserSettings::RememberFolderOf(path);
     RefreshRecentProjects();
 }
 
