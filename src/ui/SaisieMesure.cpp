@@ -755,8 +755,8 @@ void TfrmAjoutMesure::onGroupFocused()
     if (!item)
         return;
     const TBatimentGroupInfo* groupe = m_groupRows.at(static_cast<std::size_t>(item->data(6, Qt::UserRole).toInt()));
-    for (const TOVKORSite* site : groupe->Sites())
-        new QTreeWidgetItem(tvBatiment, {site->GetNoEtNom()});
+    for (const QString& ligne : KORBatimentGroupes::BatimentsInclus(*groupe))
+        new QTreeWidgetItem(tvBatiment, {ligne});
 }
 
 const TBatimentGroupInfo* TfrmAjoutMesure::tickedGroup() const
