@@ -3,6 +3,7 @@
 #include "app/KORError.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/VocationInfo.h"
+#include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "model/Site.h"
 #include "model/Texts.h"
@@ -91,3 +92,15 @@ std::vector<TOVKORSite*> Receveurs(const TOVKORProject& project, TOVKORSite& ref
 }
 
 } // namespace KORBatimentGroupes
+
+QStringList KORBatimentGroupes::BatimentsInclus(const TBatimentGroupInfo& groupe)
+{
+    const std::vector<TOVKORSite*>& sites = groupe.Sites();
+    const bool differentes = std::any_of(sites.cbegin(), sites.cend(),
+                                         [&](const TOVKORSite* site) { return site->Area() != sites.front()->Area(); });
+    QStringList lignes;
+    for (const TOVKORSite* site : sites)
+        lignes << (differentes ? QStringLiteral("%1 (%2 m²)").arg(site->GetNoEtNom(), TOVNumberFormat::Entier(site->Area()))
+                               : site->GetNoEtNom());
+    return lignes;
+}

@@ -5,6 +5,7 @@
 #include "catalogue/Vocabulary.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -61,6 +62,11 @@ struct TBatimentGroupeLigne
     int NbBatiments = 0;
     const TBatimentGroupInfo* Groupe = nullptr;
 };
+
+// The lines of the list of a group's buildings, in its order: each building's number and name, and,
+// once the buildings differ in floor area, the area of each ("3 – Annexe (1 200 m²)"): a measure
+// limited to each building's area may then receive a different value in each.
+QStringList BatimentsInclus(const TBatimentGroupInfo& groupe);
 
 // The rows of the grid: one per group that GroupesProposes keeps, in its order.
 std::vector<TBatimentGroupeLigne> Lignes(const std::vector<std::unique_ptr<TBatimentGroupInfo>>& groupes);

@@ -334,8 +334,15 @@ void TfrmKORMain::createActions()
     mnuQuit = makeAction("mnuQuit", UiTexts::Quitter, QStringLiteral("quitter"));
     connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
     connect(OpenProjectACT, &QAction::triggered, this, [this] { Guarded([this] { OpenProjectWithDialog(); }); });
-    connect(SaveProjectACT, &QAction::triggered, this, [this] { SaveProject(false); });
-    connect(SaveAsProjectACT, &QAction::triggered, this, [this] { SaveProject(true); });
+    // The application menu closes once the action went ahead: the project shows again.
+    connect(SaveProjectACT, &QAction::triggered, this, [this] {
+        if (SaveProject(false))
+            ShowApplicationMenu(false);
+    });
+    connect(SaveAsProjectACT, &QAction::triggered, this, [this] {
+        if (SaveProject(true))
+            ShowApplicationMenu(false);
+    });
     connect(mnuFermer1, &QAction::triggered, this, [this] { Guarded([this] { CloseProjectAction(); }); });
 
     // "Aide..." and "Guide méthodologique" both answer F1; one shortcut serves both (two actions with
@@ -557,6 +564,9 @@ void TfrmKORMain::createPages()
             [this](bool on) { Guarded([&] { m_sommairePage->SetSommaireProgrammeColumns(on); }); });
     m_reportViewer = new TfrmHTMLReportView(this);
     m_reportViewer->setObjectName(QStringLiteral("frmHTMLReportView"));
+    // What an export wrote, and where, shows for a few seconds.
+    connect(m_reportViewer, &TfrmHTMLReportView::fileWritten, this, &TfrmKORMain::ShowStatusMessage);
+    connect(m_mesuresPage, &TMesuresPage::fileWritten, this, &TfrmKORMain::ShowStatusMessage);
 
     for (QWidget* page : {lcFond, lcSites, lcTechnicalData, lcIncentive})
         m_pages->addWidget(page);
@@ -724,6 +734,11 @@ void TfrmKORMain::createStatusBar()
                    {0, Qt::AlignLeft, 1},   {0, Qt::AlignCenter, 0},   {0, Qt::AlignCenter, 0}};
     const QString names[6] = {UiTexts::NomPanneauStatut,  UiTexts::NomPanneauProgramme, UiTexts::NomPanneauVolet,
                               UiTexts::NomPanneauFichier, UiTexts::NomPanneauVersion,   UiTexts::NomPanneauIndicateur};
+    // The texts a fixed-width panel shows: it is never narrower than the longest of them.
+    const QStringList texts[3] = {{UiTexts::StatutNouveauProjet, UiTexts::StatutDonneesModifiees},
+                                  {UiTexts::PanneauProgrammeSI, UiTexts::PanneauProgrammeBatiments},
+                                  {UiTexts::PanneauVoletSI, UiTexts::PanneauVoletPrescriptif,
+                                   UiTexts::PanneauVoletSurMesure}};
     for (int i = 0; i < 6; ++i) {
         auto* panel = new QLabel;
         panel->setObjectName(QStringLiteral("stPanel%1").arg(i));
@@ -732,9 +747,18 @@ void TfrmKORMain::createStatusBar()
         panel->setContentsMargins(6, 0, 6, 0);
         // The panels show values without captions: the screen reader says what each one is.
         panel->setAccessibleName(names[i]);
-        if (panels[i].Width > 0)
-            panel->setFixedWidth(panels[i].Width);
-        bar->addPermanentWidget(panel, panels[i].Stretch);
+        if (panels[i].Width > 0) {
+            int width = panels[i].Width;
+            for (const QString& text : texts[i])
+                width = std::max(width, panel->fontMetrics().horizontalAdvance(text) + panel->contentsMargins().left() +
+                                            panel->contentsMargins().right() + 8);
+            panel->setFixedWidth(width);
+        }
+        // The project's panels give way to a passing message (ShowStatusMessage); the version stays.
+        if (i < 4)
+            bar->addWidget(panel, panels[i].Stretch);
+        else
+            bar->addPermanentWidget(panel, panels[i].Stretch);
         m_panels << panel;
     }
     // Panel 5, a state indicator, stays hidden.
@@ -813,6 +837,11 @@ void TfrmKORMain::UpdateTitle()
 {
     setWindowTitle(FProject ? TitleFor(KORApp().ProgrammeMode(), FProject->NoDossier())
                             : TitleFor(KORApp().ProgrammeMode()));
+}
+
+void TfrmKORMain::ShowStatusMessage(const QString& message)
+{
+    statusBar()->showMessage(message, StatusMessageMs);
 }
 
 void TfrmKORMain::UpdateStatusBar(const QString& statusText)
@@ -982,7 +1011,8 @@ bool TfrmKORMain::AskSaveModifications()
         SaveProject(false);
         return FProject && !FProject->IsModified();
     case TModalResult::mrNo:
-        FProject->ClearModified();
+        // The changes stay flagged, and in the recovery copy, until the project is really closed:
+        // a file dialog cancelled after this answer leaves the project as it was.
         return true;
     default:
         return false;
@@ -1002,9 +1032,9 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
         TKORDM& dm = KORApp().DM();
         QString path = FProject->Filename();
         if (saveAs || path.isEmpty() || m_openElsewhere) {
-            const QString proposed = KORProjectPaths::ProposedSavePath(FProject->Filename(), proposedName,
-                                                                       KORProjectPaths::DocumentsFolder(),
-                                                                       TKORDM::DefaultSaveFileName, dm.DefaultExt());
+            const QString proposed = KORProjectPaths::ProposedSavePath(
+                FProject->Filename(), proposedName, KORUserSettings::DialogFolder(),
+                KORProjectPaths::DefaultFileName(FProject->NoDossier(), TKORDM::DefaultSaveFileName), dm.DefaultExt());
             const std::optional<QString> chosen =
                 m_fileDialogs->SaveProjectPath(this, proposed, dm.Filter(), dm.DefaultExt());
             if (!chosen)
@@ -1068,6 +1098,8 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
 void TfrmKORMain::CloseProjectAction()
 {
     CloseProject(true, false);
+    if (!FProject)
+        ShowApplicationMenu(false);
     // A project kept open (the user cancelled, or its save failed) keeps telling of its changes.
     UpdateStatusBar(statutDuProjet(FProject.get()));
     UpdateTitle();
@@ -1077,16 +1109,20 @@ void TfrmKORMain::CreateNewProject()
 {
     if (!AskSaveModifications())
         return;
-    CloseProject(true, false);
-    if (FProject)
-        return;
     KORApp().SetUnitMode(TOVMeasuringUnitsMode::Metric);
     const TOVProgramme programme = TOVKORProject::ProgrammeDesChoix(m_newProjectPage->SystemesIndustriels(),
                                                                     m_newProjectPage->SuperficieAuMoins10000());
-    FProject = TOVKORProject::CreerNouveau(programme, m_newProjectPage->NombreBatiments());
-    DisplayProject();
+    ReplaceProject(TOVKORProject::CreerNouveau(programme, m_newProjectPage->NombreBatiments()));
     UpdateStatusBar(UiTexts::StatutNouveauProjet);
     ShowApplicationMenu(false);
+}
+
+void TfrmKORMain::ReplaceProject(std::unique_ptr<TOVKORProject> next)
+{
+    // The open project goes only now that its successor exists (its changes were asked about).
+    CloseProject(false, false);
+    FProject = std::move(next);
+    DisplayProject();
 }
 
 void TfrmKORMain::DisplayProject()
@@ -1113,21 +1149,29 @@ void TfrmKORMain::OpenProjectWithDialog()
         return;
     const QString current = FProject ? FProject->Filename() : QString();
     const std::optional<QString> chosen = m_fileDialogs->OpenProjectPath(
-        this, KORProjectPaths::OpenFolder(current, KORProjectPaths::DocumentsFolder()), KORApp().DM().Filter());
+        this, KORProjectPaths::StartFolder(current, KORUserSettings::LastFolder(), KORProjectPaths::DocumentsFolder()),
+        KORApp().DM().Filter());
     if (chosen)
-        OpenProjectFile(*chosen);
+        LoadProjectFile(*chosen);
 }
 
 bool TfrmKORMain::OpenProjectFile(const QString& path)
 {
+    bool asked = false;
+    Guarded([&] { asked = AskSaveModifications(); });
+    return asked && LoadProjectFile(path);
+}
+
+bool TfrmKORMain::LoadProjectFile(const QString& path)
+{
     bool opened = false;
     Guarded([&] {
-        CloseProject(true, false);
-        if (FProject)
-            return; // the user kept the open project
-        // A project open elsewhere opens read-only, if the user wishes.
-        auto lock = std::make_unique<TKORProjectLock>(path);
-        const auto elsewhere = lock->Held() ? std::nullopt : TKORProjectLock::OpenElsewhere(path);
+        // A project open elsewhere opens read-only, if the user wishes. The file of the open project
+        // keeps the lock this window already holds.
+        const bool ownFile = m_projectLock && m_projectLock->Held() && m_projectLock->ProjectFile() == path;
+        auto lock = ownFile ? nullptr : std::make_unique<TKORProjectLock>(path);
+        const auto elsewhere =
+            (ownFile || lock->Held()) ? std::nullopt : TKORProjectLock::OpenElsewhere(path);
         if (elsewhere && KORApp().Dialogs().ShowDialogQuestion(TKORProjectLock::OpenReadOnlyQuestion(*elsewhere),
                                                                TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) !=
                              TModalResult::mrYes)
@@ -1138,14 +1182,16 @@ bool TfrmKORMain::OpenProjectFile(const QString& path)
             TWaitGuard wait(this);
             loaded = TOVKORProjectFile::LoadFromFile(*project, path, false);
         }
-        // A refused file was explained by the file layer; the half-built project goes with `project`.
+        // A refused file was explained by the file layer; the half-built project goes with `project`
+        // and the open project stays as it was.
         if (!loaded)
             return;
-        FProject = std::move(project);
+        if (ownFile)
+            lock = std::move(m_projectLock); // closing the old project would release it
+        ReplaceProject(std::move(project));
         m_projectLock = std::move(lock);
         m_openElsewhere = elsewhere.has_value();
         RememberProjectFile(path);
-        DisplayProject();
         opened = true;
     });
     if (opened)
@@ -1215,7 +1261,7 @@ void TfrmKORMain::AjouterMesure()
     if (!FProject || !FProject->IsSealed())
         return;
     QList<TOVKORMesureImplantee*> created;
-    if (!TfrmAjoutMesure::AjouterMesure(*FProject, m_sitesPage->CurrentSite(), &created))
+    if (!TfrmAjoutMesure::AjouterMesure(*FProject, &created))
         return;
     ConfirmeParSaisie();
     m_mesuresPage->RefreshGrid();
@@ -1342,6 +1388,7 @@ void TfrmKORMain::Etape3()
 void TfrmKORMain::RememberProjectFile(const QString& path)
 {
     KORRecentProjects::Add(*KORUserSettings::Open(), path);
+    KORUserSettings::RememberFolderOf(path);
     RefreshRecentProjects();
 }
 

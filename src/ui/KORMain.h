@@ -82,7 +82,8 @@ public:
     // Saves the open project (save as, or a project never saved: the save dialog first). False when
     // the user cancelled or the save failed; the project then stays modified.
     bool SaveProject(bool saveAs, const QString& proposedName = QString());
-    // "Voulez-vous enregistrer vos modifications?": true when the pending operation may go on.
+    // "Voulez-vous enregistrer vos modifications?": true when the pending operation may go on. Answered
+    // "Non", the project keeps its changes flagged until the operation really closes it.
     bool AskSaveModifications();
     // Closes the open project (asking first when `ask`); `keepPage` leaves the page and title as they are.
     void CloseProject(bool ask, bool keepPage);
@@ -101,6 +102,10 @@ public:
 
     bool ModeSuperUser() const { return FModeSuperUser; }
     bool ModeAnalyse() const { return FModeAnalyse; }
+    // Shows `message` in the status bar for a few seconds, over the project's panels.
+    void ShowStatusMessage(const QString& message);
+    static constexpr int StatusMessageMs = 8000;
+
     // The report viewer of the ribbon's reports.
     TfrmHTMLReportView* ReportViewer() const { return m_reportViewer; }
 
@@ -130,6 +135,11 @@ private:
     void ApplyModeAnalyse();
 
     void CreateNewProject();
+    // Opens `path` once the user was asked about the open project's changes; the open project stays
+    // as it was when the file is refused.
+    bool LoadProjectFile(const QString& path);
+    // The open project closed without a question (already asked), `next` shown in its place.
+    void ReplaceProject(std::unique_ptr<TOVKORProject> next);
     void DisplayProject();
     void Etape1();
     void Etape2();

@@ -3,6 +3,7 @@
 #include "model/MesureImplantee.h"
 #include "model/MesureImplanteeList.h"
 #include "model/Project.h"
+#include "model/RechercheMesures.h"
 #include "model/Site.h"
 
 #include <QCollator>
@@ -305,7 +306,7 @@ void TMesuresProxy::SetBatimentsCoches(const std::array<bool, 6>& coches)
 
 void TMesuresProxy::SetRecherche(const QString& text, bool analyse)
 {
-    m_recherche = text.trimmed();
+    m_recherche = KORRechercheMesures::Cle(text.trimmed());
     m_analyse = analyse;
     invalidate();
 }
@@ -333,7 +334,7 @@ bool TMesuresProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePar
         const auto col = static_cast<TOVMesureColonne>(c);
         if (!m_analyse && TOVMesureGrille::Band(col) == 4)
             continue;
-        if (row->Affiche(col).contains(m_recherche, Qt::CaseInsensitive))
+        if (KORRechercheMesures::Contient(row->Affiche(col), m_recherche))
             return true;
     }
     return false;

@@ -101,7 +101,7 @@ public:
     // The six building buttons: a measure row stays when its building n (1..6) is checked, for a
     // project of one to six buildings; with more buildings every row stays.
     void SetBatimentsCoches(const std::array<bool, 6>& coches);
-    // Rows whose shown texts contain `text` (case ignored); band 4 takes part in analysis mode only.
+    // Rows whose shown texts contain `text` (accents and letter case ignored); band 4 takes part in analysis mode only.
     void SetRecherche(const QString& text, bool analyse);
 
 protected:

@@ -6,13 +6,17 @@
 #include "model/CsvMesures.h"
 #include "model/MesureImplantee.h"
 #include "model/Project.h"
+#include "model/RechercheMesures.h"
 #include "ui/DetailCalcul.h"
 #include "ui/MesuresModel.h"
 #include "ui/SeuilBar.h"
+#include "ui/UserSettings.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -21,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
@@ -247,6 +252,8 @@ TMesuresPage::TMesuresPage(QWidget* parent) : QWidget(parent)
     });
     connect(grdMesure, &QWidget::customContextMenuRequested, this, &TMesuresPage::showContextMenu);
     connect(grdMesure, &QAbstractItemView::doubleClicked, this, &TMesuresPage::onDoubleClicked);
+    // The Delete key deletes the focused measure, after the same question as "Supprimer".
+    new QShortcut(QKeySequence::Delete, grdMesure, [this] { DeleteFocusedMesure(); }, Qt::WidgetShortcut);
     connect(grdMesure->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateState(); });
     // Group rows span the whole width whenever the proxy lays out new ones.
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &TMesuresPage::spanGroupRows);
@@ -405,7 +412,10 @@ bool TMesuresPage::DeleteFocusedMesure()
     TOVKORMesureImplantee* mesure = FocusedMesure();
     if (!m_project || !mesure)
         return false;
-    if (!KORApp().Dialogs().ShowDialogConfirmation(MesuresTexts::SupprimerMesure))
+    const QModelIndex focused = m_proxy->mapToSource(grdMesure->currentIndex());
+    const TOVMesureGrilleRow* row = m_model->RowAt(focused.siblingAtColumn(0));
+    const QString question = row ? KORRechercheMesures::QuestionSuppression(*row) : MesuresTexts::SupprimerMesure;
+    if (!KORApp().Dialogs().ShowDialogConfirmation(question))
         return false;
     // The focus goes to the row before (the row after for the first one).
     const std::vector<const TOVMesureGrilleRow*> shown = RowsShown();
@@ -498,10 +508,11 @@ QString TMesuresPage::NavigatorText() const
 
 bool TMesuresPage::ExportCsv()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, MesuresTexts::ExporterCsv, QString(), MesuresTexts::FiltreCsv);
+    const QString path = QFileDialog::getSaveFileName(this, MesuresTexts::ExporterCsv, KORUserSettings::DialogFolder(),
+                                                      MesuresTexts::FiltreCsv);
     if (path.isEmpty())
         return false;
+    KORUserSettings::RememberFolderOf(path);
     return ExportCsvTo(path);
 }
 
@@ -513,6 +524,8 @@ bool TMesuresPage::ExportCsvTo(const QString& path)
     const bool written = WriteWholeFile(path, QByteArray("\xEF\xBB\xBF") + csv.toUtf8(), &reason);
     if (!written)
         KORApp().Dialogs().ShowDialogError(MesuresTexts::CsvNonEcrit.arg(path, reason));
+    else
+        emit fileWritten(MesuresTexts::CsvEcrit.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     return written;
 }
 

@@ -44,6 +44,7 @@ inline const QString Batiment = QStringLiteral("Bâtiment %1");
 inline const QString Mesures = QStringLiteral("Mesures");
 // %1: the file, %2: the reason.
 inline const QString CsvNonEcrit = QStringLiteral("Le fichier « %1 » n’a pas pu être écrit : %2");
+inline const QString CsvEcrit = QStringLiteral("Mesures exportées (CSV) : %1");
 } // namespace MesuresTexts
 
 class TMesuresPage : public QWidget
@@ -108,6 +109,8 @@ signals:
     void projectModified();
     // The rows, the focused row or the enabling of the grid's actions changed.
     void stateChanged();
+    // A file was written (the CSV export): `message` says what and where.
+    void fileWritten(const QString& message);
     // A measure row was double-clicked (without Alt, which opens "Détail du calcul"): the window
     // opens the editor on the focused measure.
     void modifierRequested();

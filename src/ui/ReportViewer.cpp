@@ -8,8 +8,10 @@
 #include "reports/ReportPdf.h"
 #include "ui/Logging.h"
 #include "ui/Step3Texts.h"
+#include "ui/UserSettings.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -26,10 +29,11 @@ std::optional<QString> TReportViewerQtDialogs::AskSaveFileName(QWidget* parent, 
                                                                const QString& filter)
 {
     // The viewer adds the extension and asks before replacing a file, so the dialog does neither.
-    const QString name =
-        QFileDialog::getSaveFileName(parent, caption, QString(), filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString name = QFileDialog::getSaveFileName(parent, caption, KORUserSettings::DialogFolder(), filter,
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return std::nullopt;
+    KORUserSettings::RememberFolderOf(name);
     return name;
 }
 
@@ -56,8 +60,11 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget* parent)
     Btn_Print->setObjectName(QStringLiteral("Btn_Print"));
     Btn_Pdf = new QPushButton(T::ExporterPdf, top);
     Btn_Pdf->setObjectName(QStringLiteral("Btn_Pdf"));
+    Btn_Save = new QPushButton(T::EnregistrerHtml, top);
+    Btn_Save->setObjectName(QStringLiteral("Btn_Save"));
     topLayout->addWidget(Btn_Print);
     topLayout->addWidget(Btn_Pdf);
+    topLayout->addWidget(Btn_Save);
     topLayout->addStretch();
 
     WB_Preview = new QTextBrowser(this);
@@ -78,9 +85,14 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(top);
     layout->addWidget(WB_Preview, 1);
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("sbViewer"));
+    m_statusBar->setSizeGripEnabled(false);
+    layout->addWidget(m_statusBar);
 
     connect(Btn_Print, &QPushButton::clicked, this, &TfrmHTMLReportView::Btn_PrintClick);
     connect(Btn_Pdf, &QPushButton::clicked, this, &TfrmHTMLReportView::ExportPdfClick);
+    connect(Btn_Save, &QPushButton::clicked, this, &TfrmHTMLReportView::mi_SaveClick);
     connect(miPrint, &QAction::triggered, this, &TfrmHTMLReportView::Btn_PrintClick);
     connect(miSave, &QAction::triggered, this, &TfrmHTMLReportView::mi_SaveClick);
     // The menu shows only over the report, never over the panel above it.
@@ -151,7 +163,9 @@ void TfrmHTMLReportView::mi_SaveClick()
     if (!SaveHtml(m_html, *path)) {
         qCWarning(lcUi) << "report not saved to" << *path;
         dialogs.ShowMessage(T::ErreurEnregistrement);
+        return;
     }
+    tellWritten(T::RapportEnregistre, *path);
 }
 
 void TfrmHTMLReportView::ExportPdfClick()
@@ -170,7 +184,16 @@ void TfrmHTMLReportView::ExportPdfClick()
         WriteReportPdf(m_html, *path, options);
     } catch (const EKORError& e) {
         dialogs.ShowDialogError(e.message());
+        return;
     }
+    tellWritten(T::RapportExportePdf, *path);
+}
+
+void TfrmHTMLReportView::tellWritten(const QString& message, const QString& path)
+{
+    const QString text = message.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    m_statusBar->showMessage(text, StatusMessageMs);
+    emit fileWritten(text);
 }
 
 void TfrmHTMLReportView::Btn_PrintClick()

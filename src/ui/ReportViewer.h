@@ -13,6 +13,7 @@
 class QMenu;
 class QPrinter;
 class QPushButton;
+class QStatusBar;
 class QTextBrowser;
 
 // What the viewer asks the user for files and printers.
@@ -28,7 +29,8 @@ public:
     virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
-// The Qt file dialog and print dialog.
+// The Qt file dialog and print dialog. The file dialog starts in the folder chosen last (else the
+// documents) and remembers the folder chosen.
 class TReportViewerQtDialogs : public IReportViewerDialogs
 {
 public:
@@ -62,16 +64,25 @@ public:
     // Saves the report's HTML source to `path` through a temporary file: on failure the previous
     // file stays as it was. Returns false on failure.
     static bool SaveHtml(const QString& html, const QString& path);
+    // How long the viewer's status bar tells what an export wrote.
+    static constexpr int StatusMessageMs = 8000;
     // `fileName` with `suffix` (without dot) added when it has no extension.
     static QString WithDefaultSuffix(const QString& fileName, const QString& suffix);
 
+signals:
+    // A file was written: `message` says what and where (also shown in the viewer's status bar).
+    void fileWritten(const QString& message);
+
 private:
     std::optional<QString> askTarget(const QString& caption, const QString& filter, const QString& suffix);
+    void tellWritten(const QString& message, const QString& path);
 
     QTextBrowser* WB_Preview = nullptr;
     QMenu* Pop_WebBrowser = nullptr;
     QPushButton* Btn_Print = nullptr;
     QPushButton* Btn_Pdf = nullptr;
+    QPushButton* Btn_Save = nullptr;
+    QStatusBar* m_statusBar = nullptr;
     QString m_html;
     std::shared_ptr<IReportViewerDialogs> m_dialogs;
 };

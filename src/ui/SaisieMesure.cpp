@@ -143,12 +143,12 @@ TfrmAjoutMesure::~TfrmAjoutMesure() = default;
 // ---------------------------------------------------------------------------------------------
 // Entry points
 
-bool TfrmAjoutMesure::AjouterMesure(TOVKORProject& project, TOVKORSite* site, QList<TOVKORMesureImplantee*>* created)
+bool TfrmAjoutMesure::AjouterMesure(TOVKORProject& project, QList<TOVKORMesureImplantee*>* created)
 {
     TfrmAjoutMesure dialog(QApplication::activeWindow());
     bool prepared = false;
     safely(&dialog, [&] {
-        dialog.PreparerAjout(project, site);
+        dialog.PreparerAjout(project);
         prepared = true;
     });
     if (!prepared || dialog.exec() != QDialog::Accepted)
@@ -172,7 +172,7 @@ bool TfrmAjoutMesure::ModifierMesure(TOVKORProject& project, TOVKORMesureImplant
     return prepared && dialog.exec() == QDialog::Accepted;
 }
 
-void TfrmAjoutMesure::PreparerAjout(TOVKORProject& project, TOVKORSite* site)
+void TfrmAjoutMesure::PreparerAjout(TOVKORProject& project)
 {
     if (project.SiteCount() < 1)
         throw EKORError(KORModelTexts::MesureSansBatiment);
@@ -197,14 +197,10 @@ void TfrmAjoutMesure::PreparerAjout(TOVKORProject& project, TOVKORSite* site)
         FLstSiteAAppliquer.push_back(&project.Site(0));
         setCaption(T::CaptionMesure);
     } else {
+        // No building chosen for the user: "Suivant" waits for a choice of theirs.
         pcWiz->setCurrentIndex(tsSelBatiment);
         FillBuildingPage();
         setCaption(T::CaptionBatiment);
-        if (site) {
-            for (int i = 0; i < project.SiteCount(); ++i)
-                if (&project.Site(i) == site)
-                    cboBatiment->setCurrentIndex(i);
-        }
     }
     if (CurrentPage() == tsSelMesure) {
         ResetCategoryChoice();
@@ -746,6 +742,8 @@ void TfrmAjoutMesure::onGroupItemChanged(QTreeWidgetItem* item, int column)
         for (int i = 0; i < tvGroupe->topLevelItemCount(); ++i)
             if (tvGroupe->topLevelItem(i) != item)
                 tvGroupe->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+        // The ticked group's buildings show at once, as when its row is clicked.
+        tvGroupe->setCurrentItem(item);
     }
     updateActions();
 }
@@ -757,8 +755,8 @@ void TfrmAjoutMesure::onGroupFocused()
     if (!item)
         return;
     const TBatimentGroupInfo* groupe = m_groupRows.at(static_cast<std::size_t>(item->data(6, Qt::UserRole).toInt()));
-    for (const TOVKORSite* site : groupe->Sites())
-        new QTreeWidgetItem(tvBatiment, {site->GetNoEtNom()});
+    for (const QString& ligne : KORBatimentGroupes::BatimentsInclus(*groupe))
+        new QTreeWidgetItem(tvBatiment, {ligne});
 }
 
 const TBatimentGroupInfo* TfrmAjoutMesure::tickedGroup() const

@@ -65,16 +65,16 @@ public:
     explicit TfrmAjoutMesure(QWidget* parent = nullptr);
     ~TfrmAjoutMesure() override;
 
-    // The grid's entry points. Adding: the wizard from the building page (or from the selection
-    // page in a one-building project, `site` preselected when given); `created` receives the new
+    // The grid's entry points. Adding: the wizard from the building page, no building chosen yet
+    // (or from the selection page in a one-building project); `created` receives the new
     // measures, the first receiving building's first. Modifying: the input page of `mesure`. Both
     // return true when the project changed (it is then marked modified).
-    static bool AjouterMesure(TOVKORProject& project, TOVKORSite* site, QList<TOVKORMesureImplantee*>* created);
+    static bool AjouterMesure(TOVKORProject& project, QList<TOVKORMesureImplantee*>* created);
     static bool ModifierMesure(TOVKORProject& project, TOVKORMesureImplantee& mesure);
 
     // The two calls, split so that the dialog can also be shown without blocking: prepare, show
     // (exec or show), and read the outcome once it is accepted.
-    void PreparerAjout(TOVKORProject& project, TOVKORSite* site = nullptr);
+    void PreparerAjout(TOVKORProject& project);
     void PreparerModification(TOVKORProject& project, TOVKORMesureImplantee& mesure);
     // The measures added by the last accepted addition, the first one first.
     const std::vector<TOVKORMesureImplantee*>& MesuresCreees() const { return m_created; }

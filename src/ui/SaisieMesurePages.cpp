@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +38,19 @@ namespace {
 constexpr int LargeurCaption = 230;
 constexpr int LargeurChamp = 180;
 constexpr int MaxJustificatif = KOREntryLimits::JustificatifMax;
+
+// A list never cuts its choices: its drop-down is as wide as the longest one, and each choice, like
+// the closed list, tells its whole text as a tooltip.
+void fitChoices(QComboBox* list)
+{
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        list->setItemData(i, list->itemText(i), Qt::ToolTipRole);
+        widest = std::max(widest, list->view()->fontMetrics().horizontalAdvance(list->itemText(i)));
+    }
+    const int margins = 2 * list->view()->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+    list->view()->setMinimumWidth(std::max(widest + margins, list->view()->sizeHintForColumn(0) + margins));
+}
 
 int idx(Champ champ)
 {
@@ -152,6 +166,7 @@ QWidget* TfrmAjoutMesure::buildStandardPage()
     auto combo = [content](const char* name) {
         auto* c = new QComboBox(content);
         c->setObjectName(QString::fromLatin1(name));
+        QObject::connect(c, &QComboBox::currentIndexChanged, c, [c] { c->setToolTip(c->currentText()); });
         return c;
     };
 
@@ -546,6 +561,7 @@ void TfrmAjoutMesure::LayoutSaisieStd()
     for (const TOVKORGainControl* mode : m_layout.ModesControle)
         cboEclIntCtrl->addItem(mode->FDesc);
     cboEclIntCtrl->setCurrentIndex(-1);
+    fitChoices(cboEclIntCtrl);
 
     const std::array<QComboBox*, 4> lists{cboPuissance, cboPuissanceVentilateurTourRefroid,
                                           cboTemperatureCondensationMin, cboPuissanceMoteur};
@@ -556,6 +572,7 @@ void TfrmAjoutMesure::LayoutSaisieStd()
             for (const TOVKORMesureChoix* choix : m_layout.Choix)
                 list->addItem(choix->FDesc);
         list->setCurrentIndex(-1);
+        fitChoices(list);
     }
     // The accessible names of the fields are their row captions.
     for (int c = 0; c < ChampSaisieCount; ++c)

@@ -8,6 +8,7 @@
 
 namespace {
 const QString SeuilMinimal = QStringLiteral("Seuil minimal");
+const QString ProjetNonAdmissible = QStringLiteral("Projet non admissible");
 const QString StyleAdmissible = QStringLiteral("color: #1f3b63; font-weight: bold;");
 const QString StyleNonAdmissible = QStringLiteral("color: #c01c28; font-weight: bold;");
 } // namespace
@@ -26,12 +27,18 @@ TSeuilBar::TSeuilBar(QWidget* parent) : QWidget(parent)
     lblSeuil = new QLabel(this);
     lblSeuil->setObjectName(QStringLiteral("lblSeuil"));
     lblSeuilMinimal->setBuddy(pbSeuil);
+    lblNonAdmissible = new QLabel(ProjetNonAdmissible, this);
+    lblNonAdmissible->setObjectName(QStringLiteral("lblProjetNonAdmissible"));
+    lblNonAdmissible->setStyleSheet(StyleNonAdmissible);
+    lblNonAdmissible->hide();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblSeuilMinimal);
     layout->addWidget(pbSeuil);
     layout->addWidget(lblSeuil);
+    layout->addSpacing(16);
+    layout->addWidget(lblNonAdmissible);
 }
 
 void TSeuilBar::Refresh(const TOVKORProject* project)
@@ -39,9 +46,11 @@ void TSeuilBar::Refresh(const TOVKORProject* project)
     if (!project) {
         pbSeuil->setValue(0);
         lblSeuil->clear();
+        lblNonAdmissible->hide();
         return;
     }
     pbSeuil->setValue(project->GetPourcentageSeuil());
     lblSeuil->setText(project->GetSeuilAdmissibiliteString());
     lblSeuil->setStyleSheet(project->GetIsAdmissible() ? StyleAdmissible : StyleNonAdmissible);
+    lblNonAdmissible->setVisible(!project->GetIsAdmissible());
 }

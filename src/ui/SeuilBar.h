@@ -1,6 +1,7 @@
 #pragma once
 // TSeuilBar: the programme's threshold bar ("Seuil minimal", a progress bar of the share of the
-// threshold reached, and the threshold's text coloured by admissibility). The step-2 page shows it;
+// threshold reached, the threshold's text coloured by admissibility, and "Projet non admissible" while
+// the project is not admissible). The step-2 page shows it;
 // the step-3 summary refreshes the same widget class. It reads the project at each refresh and keeps
 // nothing of it.
 #include <QWidget>
@@ -22,4 +23,5 @@ private:
     QLabel* lblSeuilMinimal = nullptr;
     QProgressBar* pbSeuil = nullptr;
     QLabel* lblSeuil = nullptr;
+    QLabel* lblNonAdmissible = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "model/SommaireRows.h"
 #include "model/ValidationFindings.h"
 #include "model/ValidationTree.h"
+#include "ui/BandHeader.h"
 #include "ui/DetailAppui.h"
 #include "ui/SeuilBar.h"
 #include "ui/SommaireModels.h"
@@ -167,8 +168,22 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     lcgDeclaration->setVisible(false);
     connect(chkConfirmedByUser, &QCheckBox::toggled, this, &TSommairePage::confirmationChanged);
 
+    // The bands above the column headers: "Total ($)" and the "$/kWh" columns read under their band.
+    m_bandes = new TBandHeader(
+        tvSommaireAppui,
+        [](int column) {
+            return column < KORSommaireColumnCount
+                       ? SommaireBandCaption(SommaireColumns().at(static_cast<std::size_t>(column)).Band)
+                       : QString();
+        },
+        this);
+    m_bandes->setObjectName(QStringLiteral("hdrBandesSommaire"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tvSommaireAppui);
+    auto* grid = new QVBoxLayout;
+    grid->setSpacing(0);
+    grid->addWidget(m_bandes);
+    grid->addWidget(tvSommaireAppui);
+    layout->addLayout(grid);
     layout->addLayout(treeRow, 1);
     layout->addWidget(titre);
     layout->addLayout(summary);
@@ -233,7 +248,7 @@ void TSommairePage::DisplayProject(TOVKORProject* project)
         chkConfirmedByUser->setChecked(true);
     }
     try {
-        SetSommaireProgrammeColumns();
+        SetSommaireProgrammeColumns(m_modeAnalyse);
         FillSommaireGrid();
     } catch (const EKORError& e) {
         TVexaApp::Current()->Dialogs().ShowDialogError(e.message());
@@ -251,6 +266,8 @@ void TSommairePage::SetSeuilBar(TSeuilBar* bar)
 
 void TSommairePage::SetSommaireProgrammeColumns(bool modeAnalyse)
 {
+    // Kept for the projects displayed later: the mode outlives the project shown.
+    m_modeAnalyse = modeAnalyse;
     if (!m_project)
         return;
     const TKORSommaireColumns columns = ::SetSommaireProgrammeColumns(m_project->OVProg(), modeAnalyse);
@@ -258,6 +275,7 @@ void TSommairePage::SetSommaireProgrammeColumns(bool modeAnalyse)
         tvSommaireAppui->setColumnHidden(static_cast<int>(info.Column), !columns.IsVisible(info.Column));
     // Only programme 3 counts admissible savings in its request.
     m_groupeEconomies->setVisible(m_project->OVProg() == ProgrammeOE_SurM);
+    m_bandes->Relayout();
 }
 
 void TSommairePage::FillSommaireGrid()

@@ -16,6 +16,7 @@
 class QCheckBox;
 class QLabel;
 class QModelIndex;
+class TBandHeader;
 class TSeuilBar;
 class QToolButton;
 class QTreeView;
@@ -51,8 +52,9 @@ public:
     void SetSeuilBar(TSeuilBar* bar);
     // The summary grid from the buildings.
     void FillSommaireGrid();
-    // The columns of the project's programme (and of the analysis mode).
-    void SetSommaireProgrammeColumns(bool modeAnalyse = false);
+    // The columns of the project's programme and of the analysis mode; the mode stays for the
+    // projects displayed afterwards.
+    void SetSommaireProgrammeColumns(bool modeAnalyse);
 
     // What a double click on `node` does: a control node asks the main window for its field, a
     // pre-validation node of rule code 6 or 7 asks for step 2, any other opens the validation
@@ -117,6 +119,8 @@ private:
     QToolButton* btnInfoEconomies = nullptr;
     QPointer<TSeuilBar> m_seuilBar;
     QWidget* m_groupeEconomies = nullptr;
+    TBandHeader* m_bandes = nullptr;
+    bool m_modeAnalyse = false;
     QWidget* lcgDeclaration = nullptr;
     QCheckBox* chkConfirmedByUser = nullptr;
     QLabel* imgConfirme = nullptr;

@@ -9,6 +9,10 @@ namespace Step3Texts {
 inline const QString ViewerCaption = QStringLiteral("Rapport différentiel");
 inline const QString Imprimer = QStringLiteral("Imprimer");
 inline const QString ExporterPdf = QStringLiteral("Exporter en PDF");
+inline const QString EnregistrerHtml = QStringLiteral("Enregistrer (HTML)");
+// What an export wrote, shown for a few seconds (%1: the file).
+inline const QString RapportEnregistre = QStringLiteral("Rapport enregistré (HTML) : %1");
+inline const QString RapportExportePdf = QStringLiteral("Rapport exporté en PDF : %1");
 inline const QString MenuImprimer = QStringLiteral("&Imprimer");
 inline const QString MenuEnregistrerSous = QStringLiteral("&Enregistrer sous");
 inline const QString EnregistrementRapport = QStringLiteral("Enregistrement du rapport");

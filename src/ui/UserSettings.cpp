@@ -1,5 +1,9 @@
 #include "ui/UserSettings.h"
 
+#include "app/ProjectPaths.h"
+
+#include <QFileInfo>
+
 namespace {
 
 QString& testFile()
@@ -7,6 +11,8 @@ QString& testFile()
     static QString path;
     return path;
 }
+
+const QString LastFolderSetting = QStringLiteral("Fichiers/DernierDossier");
 
 } // namespace
 
@@ -20,4 +26,20 @@ std::unique_ptr<QSettings> KORUserSettings::Open()
 void KORUserSettings::UseFileForTests(const QString& path)
 {
     testFile() = path;
+}
+
+QString KORUserSettings::LastFolder()
+{
+    return Open()->value(LastFolderSetting).toString();
+}
+
+void KORUserSettings::RememberFolderOf(const QString& filePath)
+{
+    if (!filePath.isEmpty())
+        Open()->setValue(LastFolderSetting, QFileInfo(filePath).absolutePath());
+}
+
+QString KORUserSettings::DialogFolder()
+{
+    return KORProjectPaths::StartFolder(QString(), LastFolder(), KORProjectPaths::DocumentsFolder());
 }

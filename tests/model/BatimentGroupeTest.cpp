@@ -5,6 +5,8 @@
 #include "ModelEnv.h"
 #include "model/EnregistrementMesure.h"
 #include "model/MesureSaisieRules.h"
+#include "model/NumberFormat.h"
+#include "model/Site.h"
 
 #include <gtest/gtest.h>
 
@@ -201,3 +203,18 @@ TEST_F(BatimentGroupe, AGroupReceivesNothingWhenOneBuildingsCalculationFails)
 }
 
 } // namespace
+
+TEST_F(BatimentGroupe, TheListOfAGroupsBuildingsShowsTheirAreasOnceTheyDiffer)
+{
+    const auto groupes = KORBatimentGroupes::Groupes(*env().projet);
+    ASSERT_EQ(groupes[0]->Sites(), sites({1, 3, 5}));
+    EXPECT_EQ(KORBatimentGroupes::BatimentsInclus(*groupes[0]),
+              (QStringList{site(1)->GetNoEtNom(), site(3)->GetNoEtNom(), site(5)->GetNoEtNom()}));
+
+    site(3)->SetArea(1200);
+    const QStringList lignes = KORBatimentGroupes::BatimentsInclus(*groupes[0]);
+    ASSERT_EQ(lignes.size(), 3);
+    EXPECT_EQ(lignes[0], QStringLiteral("%1 (%2 m²)").arg(site(1)->GetNoEtNom(), TOVNumberFormat::Entier(2000)));
+    EXPECT_EQ(lignes[1], QStringLiteral("%1 (%2 m²)").arg(site(3)->GetNoEtNom(), TOVNumberFormat::Entier(1200)));
+    site(3)->SetArea(2000);
+}

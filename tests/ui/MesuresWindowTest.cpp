@@ -19,8 +19,13 @@
 #include "ui/SitesPage.h"
 #include "ui/SommairePage.h"
 
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTreeView>
 
 using namespace saisietest;
@@ -28,6 +33,15 @@ using Col = TOVMesureColonne;
 
 namespace {
 using EditorDriver = ModalDriver<TfrmAjoutMesure>;
+
+// The report viewer's file dialog, answered by the test.
+class ScriptedViewerFile : public IReportViewerDialogs
+{
+public:
+    std::optional<QString> FileName;
+    std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override { return FileName; }
+    bool AskPrinter(QWidget*, QPrinter&) override { return false; }
+};
 
 // The figure of a cell, without its thousands separators.
 QString digits(const QString& text)
@@ -74,10 +88,15 @@ protected:
         return a;
     }
 
-    // The editor's way to "Toiture" from the building page, `area` m² entered, then "Terminer".
+    // The editor's way to "Toiture" from the building page (no building chosen for the user: the
+    // first one chosen here), `area` m² entered, then "Terminer".
     static void addToiture(TfrmAjoutMesure& dlg, const QString& area)
     {
         EXPECT_EQ(dlg.CurrentPage(), TfrmAjoutMesure::tsSelBatiment);
+        auto* batiment = dlg.findChild<QComboBox*>(QStringLiteral("cboBatiment"));
+        EXPECT_EQ(batiment->currentIndex(), -1);
+        EXPECT_FALSE(saisietest::action(dlg, "actMoveNext")->isEnabled());
+        batiment->setCurrentIndex(0);
         QTest::mouseClick(bouton(dlg, "btnSuivant"), Qt::LeftButton);
         ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
         cliquer(dlg, QStringLiteral("Éclairage"));
@@ -151,7 +170,8 @@ TEST_F(MesuresWindow, AddThenModifyByDoubleClickThenDeleteWithItsConfirmation)
     window->Project()->ClearModified();
     env.dialogs->ScriptAnswer(TModalResult::mrNo);
     action("actMesureSupprimer")->trigger();
-    EXPECT_EQ(env.dialogs->Last().Text, QStringLiteral("Supprimer la mesure ?"));
+    EXPECT_EQ(env.dialogs->Last().Text, QStringLiteral("Supprimer la mesure %1 – Toiture ?")
+                                            .arg(page->RowsShown().front()->Cell(Col::NumSeqMesure)));
     EXPECT_EQ(page->RowsShown().size(), 1u);
     EXPECT_FALSE(window->Project()->IsModified());
     env.dialogs->ScriptAnswer(TModalResult::mrYes);
@@ -248,4 +268,72 @@ TEST_F(MesuresWindow, TheRibbonsReportsOpenTheViewerWithTheirCaption)
         EXPECT_TRUE(shownHtml.contains(QStringLiteral("Bâtiment 2"))) << name;
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
+}
+
+TEST_F(MesuresWindow, TheDeleteKeySearchWithoutAccentsAndTheAdmissibilityLabel)
+{
+    auto* nonAdmissible = page->findChild<QLabel*>(QStringLiteral("lblProjetNonAdmissible"));
+    ASSERT_NE(nonAdmissible, nullptr);
+    ASSERT_FALSE(window->Project()->GetIsAdmissible());
+    EXPECT_TRUE(nonAdmissible->isVisible());
+    EXPECT_EQ(nonAdmissible->text(), QStringLiteral("Projet non admissible"));
+
+    {
+        EditorDriver driver([](TfrmAjoutMesure& dlg) { addToiture(dlg, QStringLiteral("500")); });
+        action("actMesureAjout")->trigger();
+        ASSERT_TRUE(driver.Driven());
+    }
+    ASSERT_EQ(page->RowsShown().size(), 1u);
+    EXPECT_EQ(nonAdmissible->isVisible(), !window->Project()->GetIsAdmissible());
+
+    // The search ignores accents and letter case on both sides.
+    auto* recherche = page->findChild<QLineEdit*>(QStringLiteral("edRecherche"));
+    ASSERT_NE(recherche, nullptr);
+    for (const auto& [text, rows] : {std::pair{"TOÎTURE", 1u}, std::pair{"toiture", 1u}, std::pair{"éclair", 0u}}) {
+        recherche->setText(QString::fromUtf8(text));
+        EXPECT_EQ(page->RowsShown().size(), rows) << text;
+    }
+    recherche->clear();
+
+    // The Delete key on the grid asks the same question, naming the measure.
+    auto* grid = page->findChild<QTreeView*>(QStringLiteral("grdMesure"));
+    ASSERT_NE(page->FocusedMesure(), nullptr);
+    const QString question = QStringLiteral("Supprimer la mesure %1 – Toiture ?")
+                                 .arg(page->RowsShown().front()->Cell(Col::NumSeqMesure));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    grid->setFocus();
+    env.dialogs->ScriptAnswer(TModalResult::mrNo);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(env.dialogs->Last().Text, question);
+    EXPECT_EQ(page->RowsShown().size(), 1u);
+    env.dialogs->ScriptAnswer(TModalResult::mrYes);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_TRUE(page->RowsShown().empty());
+    EXPECT_TRUE(window->Project()->IsModified());
+}
+
+TEST_F(MesuresWindow, ExportsSayInTheStatusBarWhatWasWrittenAndWhere)
+{
+    {
+        EditorDriver driver([](TfrmAjoutMesure& dlg) { addToiture(dlg, QStringLiteral("500")); });
+        action("actMesureAjout")->trigger();
+        ASSERT_TRUE(driver.Driven());
+    }
+    const QString csv = folder.file(QStringLiteral("mesures.csv"));
+    ASSERT_TRUE(page->ExportCsvTo(csv));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Mesures exportées (CSV) : %1").arg(csv));
+
+    // The report viewer's HTML save, from its own button.
+    auto dialogs = std::make_shared<ScriptedViewerFile>();
+    dialogs->FileName = folder.file(QStringLiteral("rapport"));
+    TfrmHTMLReportView* viewer = window->ReportViewer();
+    viewer->SetDialogs(dialogs);
+    viewer->LoadReport({QStringLiteral("<html><body>Rapport</body></html>")});
+    QTest::mouseClick(viewer->findChild<QPushButton*>(QStringLiteral("Btn_Save")), Qt::LeftButton);
+    const QString html = folder.file(QStringLiteral("rapport.html"));
+    ASSERT_TRUE(QFileInfo::exists(html));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Rapport enregistré (HTML) : %1").arg(html));
+    EXPECT_EQ(viewer->findChild<QStatusBar*>(QStringLiteral("sbViewer"))->currentMessage(),
+              window->statusBar()->currentMessage());
 }

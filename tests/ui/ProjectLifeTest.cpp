@@ -291,7 +291,8 @@ TEST_F(ProjectLife, SaveCloseAndReopenFindsTheProjectAgain)
     files->NextSave = install.Dir.file(QStringLiteral("projets/ecole")); // the extension is added
     action("SaveProjectACT")->trigger();
     ASSERT_EQ(files->ProposedSaves.size(), 1);
-    EXPECT_TRUE(files->ProposedSaves[0].endsWith(QStringLiteral("/SansTitre.ovniv")));
+    // The project's number is the name proposed.
+    EXPECT_TRUE(files->ProposedSaves[0].endsWith(QStringLiteral("/ABC1-2345.ovniv"))) << files->ProposedSaves[0].toStdString();
     EXPECT_FALSE(files->ProposedSaves[0].startsWith(install.Dir.path()));
     ASSERT_TRUE(QFileInfo::exists(path)) << install.Dialogs->Texts().join(u'|').toStdString();
     EXPECT_FALSE(window->Project()->IsModified());
@@ -314,6 +315,9 @@ TEST_F(ProjectLife, SaveCloseAndReopenFindsTheProjectAgain)
 
     files->NextOpen = path;
     action("OpenProjectACT")->trigger();
+    // Without an open project, the open dialog starts in the folder chosen last.
+    ASSERT_FALSE(files->OpenFolders.isEmpty());
+    EXPECT_EQ(files->OpenFolders.last(), QFileInfo(path).absolutePath());
     ASSERT_NE(window->Project(), nullptr) << install.Dialogs->Texts().join(u'|').toStdString();
     const TOVKORProject& p = *window->Project();
     EXPECT_EQ(p.NoDossier(), QStringLiteral("ABC1-2345"));
@@ -627,4 +631,92 @@ TEST_F(ProjectLife, PendingFocusRevealsTheControlOnItsPage)
     QTRY_COMPARE(window->CurrentPage(), TfrmKORMain::TPage::TechnicalData);
     EXPECT_TRUE(action("actEtape2")->isChecked());
     QTRY_VERIFY(field->hasFocus());
+}
+
+TEST_F(ProjectLife, NoThenACancelledOrRefusedOpenKeepsTheChanges)
+{
+    start();
+    createThroughMenu(2, false);
+    describeBuildings();
+    TOVKORProject* project = window->Project();
+    ASSERT_TRUE(project->IsModified());
+
+    // "Non", then the file dialog cancelled: the project stays, its changes still to be saved.
+    install.Dialogs->ScriptAnswer(TModalResult::mrNo);
+    action("OpenProjectACT")->trigger();
+    ASSERT_EQ(install.Dialogs->Count(), 1);
+    EXPECT_EQ(install.Dialogs->Last().Text, Question);
+    EXPECT_EQ(files->OpenFolders.size(), 1);
+    EXPECT_EQ(window->Project(), project);
+    EXPECT_TRUE(project->IsModified());
+    EXPECT_TRUE(action("SaveProjectACT")->isEnabled());
+    EXPECT_EQ(panel(0), QStringLiteral("Données modifiées"));
+
+    // "Non", then a file that is no project: refused, and the project stays as it was.
+    install.WriteFile(QStringLiteral("pas-un-projet.ovniv"), "pas un projet");
+    install.Dialogs->ScriptAnswer(TModalResult::mrNo);
+    files->NextOpen = install.Dir.file(QStringLiteral("pas-un-projet.ovniv"));
+    action("OpenProjectACT")->trigger();
+    EXPECT_EQ(install.Dialogs->Last().Kind, TVexaDlgKind::Error);
+    EXPECT_EQ(window->Project(), project);
+    EXPECT_TRUE(project->IsModified());
+
+    // Quitting still asks; "Annuler" keeps the window and the changes.
+    const int asked = install.Dialogs->Count();
+    install.Dialogs->ScriptAnswer(TModalResult::mrCancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(install.Dialogs->Count(), asked + 1);
+    EXPECT_EQ(install.Dialogs->Last().Text, Question);
+    EXPECT_TRUE(window->Project()->IsModified());
+
+    // "Non" before a new project: the new project replaces it.
+    install.Dialogs->ScriptAnswer(TModalResult::mrNo);
+    createThroughMenu(1, false);
+    EXPECT_EQ(window->Project()->SiteCount(), 1);
+    EXPECT_FALSE(window->Project()->IsModified());
+}
+
+TEST_F(ProjectLife, TheMenuClosesOnceASaveOrACloseWentAhead)
+{
+    start();
+    createThroughMenu(1, false);
+    describeBuildings();
+
+    // "Enregistrer sous..." cancelled: the menu stays.
+    click("btnFichier");
+    click("btnEnregistrerSous");
+    EXPECT_TRUE(window->ApplicationMenuShown());
+    // Saved: the project shows again.
+    files->NextSave = install.Dir.file(QStringLiteral("menu.ovniv"));
+    click("btnEnregistrer");
+    ASSERT_FALSE(window->Project()->IsModified());
+    EXPECT_FALSE(window->ApplicationMenuShown());
+
+    click("btnFichier");
+    files->NextSave = install.Dir.file(QStringLiteral("menu-copie.ovniv"));
+    click("btnEnregistrerSous");
+    EXPECT_EQ(window->Project()->Filename(), install.Dir.file(QStringLiteral("menu-copie.ovniv")));
+    EXPECT_FALSE(window->ApplicationMenuShown());
+
+    click("btnFichier");
+    click("btnFermer");
+    EXPECT_EQ(window->Project(), nullptr);
+    EXPECT_FALSE(window->ApplicationMenuShown());
+    EXPECT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Fond);
+}
+
+TEST_F(ProjectLife, TheStatusPanelsShowTheirWholeTexts)
+{
+    start(TOVAppKORProgrammeMode::KOR);
+    click("btnFichier");
+    click("btnNewProjProgIndustriel");
+    click("btnNewProjCreate");
+    ASSERT_NE(window->Project(), nullptr);
+    window->MarkModified();
+    ASSERT_EQ(panel(0), QStringLiteral("Données modifiées"));
+    for (const char* name : {"stPanel0", "stPanel1", "stPanel2"}) {
+        const QLabel* label = child<QLabel>(name);
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << name << " " << label->text().toStdString();
+    }
 }

@@ -5,6 +5,7 @@
 #include "ui/EntryControls.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -164,16 +165,22 @@ TEST(SaisieMesure, BuildingPageOffersGroupsOfAlikeBuildingsOneTickedAtATime)
     EXPECT_EQ(lblGroupe->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_FALSE(action(dlg, "actMoveNext")->isEnabled());
 
+    EXPECT_EQ(inclus->topLevelItemCount(), 0);
+    // Ticking a group shows its buildings at once.
     groupes->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_EQ(inclus->topLevelItemCount(), 2);
+    EXPECT_TRUE(inclus->topLevelItem(1)->text(0).startsWith(c.GetNoEtNom()));
     EXPECT_EQ(lblGroupe->palette().color(QPalette::WindowText), QColor(Qt::gray));
     EXPECT_TRUE(action(dlg, "actMoveNext")->isEnabled());
     groupes->topLevelItem(1)->setCheckState(0, Qt::Checked);
     EXPECT_EQ(groupes->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(groupes->currentItem(), groupes->topLevelItem(1));
 
     groupes->setCurrentItem(groupes->topLevelItem(0));
     ASSERT_EQ(inclus->topLevelItemCount(), 2);
-    EXPECT_EQ(inclus->topLevelItem(0)->text(0), a.GetNoEtNom());
-    EXPECT_EQ(inclus->topLevelItem(1)->text(0), c.GetNoEtNom());
+    // Buildings of different areas: each one's area follows its name.
+    EXPECT_EQ(inclus->topLevelItem(0)->text(0), a.GetNoEtNom() + QStringLiteral(" (500 m²)"));
+    EXPECT_EQ(inclus->topLevelItem(1)->text(0), c.GetNoEtNom() + QStringLiteral(" (700 m²)"));
 
     // Back to a single building: every row unticked, the list of buildings of a group emptied.
     dlg.findChild<QRadioButton*>(QStringLiteral("rbBatimentUnique"))->click();
@@ -365,4 +372,30 @@ TEST(SaisieMesure, NumberFieldsReadThePastedNumberBoundedAndRoundedOnItsOwnDigit
         champ.insert(QString::fromUtf8(c.texte)); // as a paste: a text that is no number stays out
         EXPECT_DOUBLE_EQ(champ.Value(), c.attendu) << c.texte;
     }
+}
+
+TEST(SaisieMesure, ListsShowTheirLongestChoiceWhole)
+{
+    SaisieEnv env;
+    env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 1200.0);
+    TfrmAjoutMesure dlg;
+    dlg.PreparerAjout(*env.projet);
+    dlg.show();
+    ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
+    cliquer(dlg, QStringLiteral("Éclairage"));
+    ASSERT_TRUE(attendreChoix(
+        dlg, {QStringLiteral("Toiture"), QStringLiteral("Toiture courte"), QStringLiteral("Luminaires DEL")}));
+    cliquer(dlg, QStringLiteral("Luminaires DEL"));
+    auto* list = dlg.findChild<QComboBox*>(QStringLiteral("cboEclIntCtrl"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 0);
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_EQ(list->itemData(i, Qt::ToolTipRole).toString(), list->itemText(i));
+        widest = std::max(widest, list->view()->fontMetrics().horizontalAdvance(list->itemText(i)));
+    }
+    // The drop-down is at least as wide as its longest choice; the closed list names its choice.
+    EXPECT_GT(list->view()->minimumWidth(), widest);
+    list->setCurrentIndex(0);
+    EXPECT_EQ(list->toolTip(), list->itemText(0));
 }

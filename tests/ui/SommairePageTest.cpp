@@ -6,6 +6,7 @@
 #include "Step3Fixture.h"
 #include "model/ValidationFindings.h"
 #include "model/ValidationTree.h"
+#include "ui/BandHeader.h"
 #include "ui/DetailAppui.h"
 #include "ui/SeuilBar.h"
 #include "ui/SommaireModels.h"
@@ -14,6 +15,8 @@
 #include "ui/ValidationDialog.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -373,4 +376,61 @@ TEST(SommairePage, DisplayingProjectsNeverMarksThemModifiedAndClosingEmptiesTheV
     EXPECT_EQ(shown.tree()->model()->rowCount(), 0);
     EXPECT_EQ(shown.page.SelectedSite(), nullptr);
     EXPECT_FALSE(shown.page.CanAddBonus());
+}
+
+TEST(SommairePage, BandCaptionsStandAboveTheirColumns)
+{
+    Step3Fixture fx;
+    auto surMesure = fx.projet(ProgrammeOE_SurM);
+    auto prescriptif = fx.projet(ProgrammeOE_Presc);
+    ShownPage shown;
+    auto* bandes = shown.page.findChild<TBandHeader*>(QStringLiteral("hdrBandesSommaire"));
+    ASSERT_NE(bandes, nullptr);
+    const auto captions = [&] {
+        QApplication::processEvents();
+        QStringList texts;
+        for (const QLabel* label : bandes->Bands()) {
+            EXPECT_TRUE(label->isVisible()) << label->text().toStdString();
+            texts << label->text();
+        }
+        return texts;
+    };
+    const QString batiment = QStringLiteral("Bâtiment"), economies = QStringLiteral("Économies d'énergie"),
+                  unitaire = QStringLiteral("Montant unitaire de l'appui financier"),
+                  appui = QStringLiteral("Montant de l'appui financier préliminaire");
+
+    shown.page.DisplayProject(surMesure.get());
+    EXPECT_EQ(captions(), (QStringList{batiment, economies, unitaire, appui}));
+    // A band spans exactly the columns under it: the last band over "Total ($)" alone.
+    QTreeView* grid = shown.grid();
+    const int total = static_cast<int>(TKORSommaireColumn::TotalAppui);
+    const QLabel* last = bandes->Bands().last();
+    const QPoint totalLeft =
+        grid->header()->viewport()->mapTo(&shown.page, QPoint(grid->header()->sectionViewportPosition(total), 0));
+    EXPECT_EQ(last->mapTo(&shown.page, QPoint(0, 0)).x(), totalLeft.x());
+    EXPECT_EQ(last->width(), grid->header()->sectionSize(total));
+    // Above the grid and its own column headers.
+    EXPECT_LE(bandes->mapTo(&shown.page, QPoint(0, bandes->height())).y(), grid->mapTo(&shown.page, QPoint(0, 0)).y());
+
+    shown.page.DisplayProject(prescriptif.get());
+    EXPECT_EQ(captions(), (QStringList{batiment, appui}));
+}
+
+TEST(SommairePage, TheAnalysisModeOutlivesTheProjectDisplayed)
+{
+    Step3Fixture fx;
+    auto premier = fx.projet(ProgrammeOE_Presc);
+    auto second = fx.projet(ProgrammeOE_Presc);
+    ShownPage shown;
+    const int electrique = static_cast<int>(TKORSommaireColumn::Electrique);
+    shown.page.DisplayProject(premier.get());
+    EXPECT_TRUE(shown.grid()->isColumnHidden(electrique));
+    // The window switches the mode on, then another project is opened (or created).
+    shown.page.SetSommaireProgrammeColumns(true);
+    EXPECT_FALSE(shown.grid()->isColumnHidden(electrique));
+    shown.page.DisplayProject(nullptr);
+    shown.page.DisplayProject(second.get());
+    EXPECT_FALSE(shown.grid()->isColumnHidden(electrique));
+    shown.page.SetSommaireProgrammeColumns(false);
+    EXPECT_TRUE(shown.grid()->isColumnHidden(electrique));
 }

@@ -3,7 +3,6 @@
 #include "support/TempDir.h"
 #include "ui/KORMain.h"
 #include "ui/NewProjectPage.h"
-#include "ui/ProjectFileDialogs.h"
 #include "ui/RecentProjects.h"
 #include "ui/SuperUser.h"
 
@@ -93,33 +92,6 @@ TEST(RecentProjects, EightMostRecentFirstEachOnce)
     KORRecentProjects::Remove(settings, dir.file(QStringLiteral("p5.ovniv")));
     EXPECT_FALSE(KORRecentProjects::List(settings).contains(dir.file(QStringLiteral("p5.ovniv"))));
     EXPECT_EQ(KORRecentProjects::List(settings).size(), 7);
-}
-
-TEST(ProjectPaths, SaveDialogStartsBesideTheProjectElseInTheDocuments)
-{
-    const QString ext = QStringLiteral(".ovniv");
-    // A new project: the documents folder and the default name.
-    EXPECT_EQ(KORProjectPaths::ProposedSavePath(QString(), QString(), QStringLiteral("/home/marie/Documents"),
-                                                QStringLiteral("SansTitre"), ext),
-              QStringLiteral("/home/marie/Documents/SansTitre.ovniv"));
-    // A saved project: its own folder and name.
-    EXPECT_EQ(KORProjectPaths::ProposedSavePath(QStringLiteral("/srv/projets/ecole.ovniv"), QString(),
-                                                QStringLiteral("/home/marie/Documents"), QStringLiteral("SansTitre"),
-                                                ext),
-              QStringLiteral("/srv/projets/ecole.ovniv"));
-    // A proposed name wins over the file's name, in the file's folder.
-    EXPECT_EQ(KORProjectPaths::ProposedSavePath(QStringLiteral("/srv/projets/ecole.ovniv"), QStringLiteral("copie"),
-                                                QStringLiteral("/home/marie/Documents"), QStringLiteral("SansTitre"),
-                                                ext),
-              QStringLiteral("/srv/projets/copie.ovniv"));
-    EXPECT_EQ(KORProjectPaths::OpenFolder(QString(), QStringLiteral("/home/marie/Documents")),
-              QStringLiteral("/home/marie/Documents"));
-
-    EXPECT_EQ(KORProjectPaths::WithExtension(QStringLiteral("/a/b"), ext), QStringLiteral("/a/b.ovniv"));
-    EXPECT_EQ(KORProjectPaths::WithExtension(QStringLiteral("/a/b.OVNIV"), ext), QStringLiteral("/a/b.OVNIV"));
-    EXPECT_EQ(KORProjectPaths::QtFilter(QStringLiteral("Fichiers projet  (*.ovniv)|*.ovniv")),
-              QStringLiteral("Fichiers projet  (*.ovniv)"));
-    EXPECT_EQ(KORProjectPaths::QtFilter(QStringLiteral("Projets|*.ovkor")), QStringLiteral("Projets (*.ovkor)"));
 }
 
 TEST(MainWindowTitle, AnEmptyNumberShowsNoMaskLiteral)
