@@ -18,6 +18,7 @@
 #include <functional>
 
 class TOVKORProject;
+struct TOVKORChiffresEnregistres;
 class TOVDatabase;
 
 class TOVKORProjectFile
@@ -42,7 +43,11 @@ public:
     // cannot be rebuilt with the catalogue in use are left out, and listed to the user in one
     // information message. A bonus row naming no building raises "Valeur de xSiteMes non
     // définie! "; a building whose use type is not in the catalogue raises the catalogue's error.
-    static bool LoadFromFile(TOVKORProject& project, const QString& sProjectFile, bool ignoreProgAndVersion = false);
+    // With `stored`, also collects the figures the file holds of its last save (each measure's and
+    // building's, and the version of the program that wrote it), which the load itself never uses:
+    // the caller compares them with the recomputed project (model/ChangementsCalcul.h).
+    static bool LoadFromFile(TOVKORProject& project, const QString& sProjectFile, bool ignoreProgAndVersion = false,
+                             TOVKORChiffresEnregistres* stored = nullptr);
 
     // Opens an existing project file with the project password: two attempts, then EKORError
     // "Format inconnu".

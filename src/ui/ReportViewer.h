@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QHBoxLayout;
 class QMenu;
 class QPrinter;
 class QPushButton;
@@ -22,8 +23,7 @@ public:
     virtual ~IReportViewerDialogs() = default;
     // The file name the user chose (as typed), or nothing when cancelled. The viewer adds the
     // default extension and asks before replacing a file itself.
-    virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& caption,
-                                                   const QString& filter) = 0;
+    virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
     // Lets the user set up `printer`; false when cancelled.
     virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
@@ -65,6 +65,10 @@ public:
     // `fileName` with `suffix` (without dot) added when it has no extension.
     static QString WithDefaultSuffix(const QString& fileName, const QString& suffix);
 
+protected:
+    // Adds a button of a derived window to the bar above the report, after the viewer's own.
+    void AddTopButton(QPushButton* button);
+
 private:
     std::optional<QString> askTarget(const QString& caption, const QString& filter, const QString& suffix);
 
@@ -72,6 +76,7 @@ private:
     QMenu* Pop_WebBrowser = nullptr;
     QPushButton* Btn_Print = nullptr;
     QPushButton* Btn_Pdf = nullptr;
+    QHBoxLayout* m_topLayout = nullptr;
     QString m_html;
     std::shared_ptr<IReportViewerDialogs> m_dialogs;
 };
