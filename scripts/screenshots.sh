@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the program as a user sees it: builds kor, kor-cli and test_ui, makes a sample project of
 # three buildings and a dozen measures with kor-cli from data/examples/centre-sportif-batiments.json,
-# plus two projects for step 3 (one to correct, one of programme 3),
+# plus two projects for step 3 (one to correct, one of programme 3), and opens the first again after a
+# catalogue update (the dialog "Changements depuis le dernier enregistrement"),
 # then starts kor under a virtual X display (xvfb-run) in its screenshot mode (KOR_SCREENSHOTS), which
 # saves one PNG per page (step 2 in its normal, summary and analysis layouts, "Détail du calcul";
 # step 3 with the validation dialog, the bonus dialog under programme 3 and the viewer with each
@@ -66,6 +67,20 @@ run "$OUT/sans-projet"
 run "$OUT/projet" "$WORK/centre-sportif-batiments.ovniv"
 run "$OUT/projet-a-corriger" "$WORK/ecole-a-corriger.ovniv"
 run "$OUT/projet-sur-mesure" "$WORK/tour-bureaux-sur-mesure.ovniv"
+
+# The same three-building project opened after a catalogue update (support class C pays more, one
+# segment of the roof curve changes, the white roof and measure 1006 are withdrawn): the list of what
+# moved since its last save opens over the window.
+cat >"$WORK/mise-a-jour.sql" <<'SQL'
+UPDATE tblClasseAppui SET ClasseAppui_MontantKwh = 0.12 WHERE ID_ClasseAppui = 3;
+UPDATE tblMesureCourbe SET Calc_EcoAdm_m = 13.0, Calc_EcoOV_m = 13.0
+    WHERE MesureID = 1801 AND NatureID = 2 AND SourceID = 1 AND ValeurMax = 5000.0;
+DELETE FROM tblMesure WHERE id_mesure IN (1802, 1006);
+SQL
+build/bin/kor-cli build-catalogue data/catalogue/schema.sql data/catalogue/sample.sql "$WORK/mise-a-jour.sql" \
+    -o "$WORK/KORData-mise-a-jour.sdb"
+KOR_CATALOGUE_PATH="$WORK/KORData-mise-a-jour.sdb" run "$OUT/projet-catalogue-mis-a-jour" \
+    "$WORK/centre-sportif-batiments.ovniv"
 
 # The measure editor's pages (lighting, "Autre", TARVO), from its screenshot test.
 KOR_SCREENSHOTS_DIR="$OUT/editeur" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x1000x24" \

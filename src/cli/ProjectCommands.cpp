@@ -1,9 +1,11 @@
 #include "cli/ProjectCommands.h"
 
 #include "app/KORError.h"
+#include "cli/ChangesOutput.h"
 #include "cli/CliCommand.h"
 #include "cli/ComputeInput.h"
 #include "cli/ComputeOutput.h"
+#include "model/ChangementsCalcul.h"
 #include "model/Project.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectLock.h"
@@ -25,15 +27,16 @@ QString ProjectCommandsUsage()
         "  create ENTREE.json -o FICHIER [--force]\n"
         "      Construit le projet décrit par ENTREE.json comme compute, puis l’enregistre dans le fichier projet\n"
         "      FICHIER. --force remplace un fichier existant.\n"
-        "  show FICHIER [--json] [--explain]\n"
+        "  show FICHIER [--json] [--explain] [--changes]\n"
         "      Ouvre le fichier projet (édition et version vérifiées), recalcule, valide et affiche les résultats\n"
-        "      comme compute. Un fichier refusé donne le code de sortie 3.\n");
+        "      comme compute. Un fichier refusé donne le code de sortie 3. Avec --changes, affiche plutôt les\n"
+        "      chiffres qui ont changé depuis le dernier enregistrement (rien si aucun).\n");
 }
 
-void ChargerProjet(TOVKORProject& project, const QString& path)
+void ChargerProjet(TOVKORProject& project, const QString& path, TOVKORChiffresEnregistres* stored)
 {
     try {
-        if (!TOVKORProjectFile::LoadFromFile(project, path))
+        if (!TOVKORProjectFile::LoadFromFile(project, path, false, stored))
             throw TCliFailure(KorCliExit::Refused);
     } catch (const EKORError& e) {
         throw TCliFailure(KorCliExit::Refused, e.message());
@@ -80,9 +83,12 @@ int RunShowCommand(const TCliCommand& command)
     QString file;
     bool json = false;
     bool explain = false;
+    bool changes = false;
     for (const QString& arg : command.Args) {
         if (arg == QLatin1String("--json"))
             json = true;
+        else if (arg == QLatin1String("--changes"))
+            changes = true;
         else if (arg == QLatin1String("--explain"))
             explain = true;
         else if (arg.startsWith(QLatin1Char('-')))
@@ -98,6 +104,13 @@ int RunShowCommand(const TCliCommand& command)
     const QString path = command.FichierExistant(file);
     TCliSession session(command);
     auto project = std::make_unique<TOVKORProject>();
+    if (changes) {
+        TOVKORChiffresEnregistres stored;
+        ChargerProjet(*project, path, &stored);
+        const QString version = session.App().VersionsInfo().ApplicationVersion().ToString();
+        WriteChangements(ComparerChiffres(*project, stored, version), json, command.Out);
+        return KorCliExit::Done;
+    }
     ChargerProjet(*project, path);
     WriteComputeResults(*project, session.Dialogs().Textes(), json, explain, command.Out);
     return KorCliExit::Done;

@@ -213,8 +213,7 @@ std::int32_t TOVKORSite::GetEconomiesBatiment() const
 
 std::int32_t TOVKORSite::GetEconomiesAdmissibles() const
 {
-    const std::int32_t admissibles = std::min(GetEconomiesBatiment(), GetEconomiesElectrique());
-    return admissibles < 0 ? 0 : admissibles;
+    return static_cast<std::int32_t>(EconomiesAdmissiblesDe(GetEconomiesBatiment(), GetEconomiesElectrique()));
 }
 
 double TOVKORSite::GetAppuiTotal() const

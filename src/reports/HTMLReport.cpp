@@ -14,6 +14,7 @@
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "model/Site.h"
+#include "reports/ChangementsReport.h"
 #include "reports/Texts.h"
 
 #include <QFileInfo>
@@ -452,7 +453,8 @@ QString JoinReport(const QStringList& sl)
     return sl.join(QLatin1Char('\n'));
 }
 
-void GetHTMLReport(const TOVKORProject& project, QStringList& sl, bool bDetaille, bool bModeAnalyse)
+void GetHTMLReport(const TOVKORProject& project, QStringList& sl, bool bDetaille, bool bModeAnalyse,
+                   const TOVKORChangementsCalcul* changements)
 {
     sl.clear();
     const TOVProgramme prog = project.OVProg();
@@ -491,6 +493,9 @@ void GetHTMLReport(const TOVKORProject& project, QStringList& sl, bool bDetaille
     identification(KORReportTexts::VersionProgiciel, progExe);
     sl << QStringLiteral("</table>");
     sl << QStringLiteral("<br>");
+
+    if (bDetaille && changements)
+        AddChangementsSection(*changements, sl);
 
     addBuildingTable(project, sl, bModeAnalyse, showAppui);
 

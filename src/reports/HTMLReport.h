@@ -16,11 +16,15 @@
 
 class TOVKORProject;
 class TOVKORMesureImplantee;
+class TOVKORChangementsCalcul;
 
 // Clears `sl` and fills it with the report of `project`: the entry report when `bDetaille`, else
 // the summary report; `bModeAnalyse` adds the savings columns of the analysis mode to the building
-// table (programme codes 1 and 2; programme 3 always has its own pair of columns).
-void GetHTMLReport(const TOVKORProject& project, QStringList& sl, bool bDetaille, bool bModeAnalyse);
+// table (programme codes 1 and 2; programme 3 always has its own pair of columns). The entry report
+// shows `changements` (what moved since the last save, when the project has not been saved since)
+// after the identification table; the summary report never does.
+void GetHTMLReport(const TOVKORProject& project, QStringList& sl, bool bDetaille, bool bModeAnalyse,
+                   const TOVKORChangementsCalcul* changements = nullptr);
 
 // Appends the style element "KOR_styles" (its body wrapped in an HTML comment) to `sl`.
 void AddReportStyles(QStringList& sl);

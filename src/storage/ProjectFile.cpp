@@ -9,6 +9,7 @@
 #include "catalogue/MesureChoix.h"
 #include "catalogue/MesureInfo.h"
 #include "catalogue/VocationInfo.h"
+#include "model/ChangementsCalcul.h"
 #include "model/MesureImplantee.h"
 #include "model/MesureImplanteeList.h"
 #include "model/Project.h"
@@ -343,6 +344,47 @@ void LireMesure(TOVKORProject& project, const TOVQuery& q, std::int32_t noSequen
     site->MesureImplantee().Ajouter(std::move(mesure));
 }
 
+// A stored figure, or nothing when its column is absent, NULL or unreadable: a figure the file does
+// not hold is not compared.
+std::optional<double> chiffreEnregistre(const TOVQuery& q, const QString& column)
+{
+    try {
+        if (!q.hasColumn(column) || q.isNull(column))
+            return std::nullopt;
+        return q.readDouble(column);
+    } catch (const EKORError& e) {
+        qCInfo(lcStorage) << "stored figure" << column << "unreadable:" << e.message();
+        return std::nullopt;
+    }
+}
+
+TOVKORSiteEnregistre siteEnregistre(const TOVQuery& q)
+{
+    TOVKORSiteEnregistre site;
+    site.DBID = q.readInt(QStringLiteral("id_Site"));
+    site.No = q.readInt(QStringLiteral("Site_No"));
+    site.Nom = q.readText(QStringLiteral("Site_Name"));
+    const std::optional<double> base = chiffreEnregistre(q, QStringLiteral("site_AppuiParkWhBase"));
+    const std::optional<double> bonis = chiffreEnregistre(q, QStringLiteral("site_AppuiParkWhBonis"));
+    if (base && bonis)
+        site.AppuiParKwh = *base + *bonis;
+    site.AppuiTotal = chiffreEnregistre(q, QStringLiteral("site_AppuiTotal"));
+    return site;
+}
+
+TOVKORMesureEnregistree mesureEnregistree(const TOVQuery& q)
+{
+    TOVKORMesureEnregistree mesure;
+    mesure.SiteDBID = q.readInt(QStringLiteral("MeasureImplante_SiteID"));
+    mesure.NoSequentiel = q.readInt(QStringLiteral("MeasureImplante_NoSequentiel"));
+    mesure.Nom = q.readText(QStringLiteral("MeasureImplante_Desc"));
+    mesure.Electrique = chiffreEnregistre(q, QStringLiteral("MeasureImplante_EcoElec"));
+    mesure.Combustible = chiffreEnregistre(q, QStringLiteral("MeasureImplante_EcoComb"));
+    mesure.Admissible = chiffreEnregistre(q, QStringLiteral("MeasureImplante_EcoAdm"));
+    mesure.Appui = chiffreEnregistre(q, QStringLiteral("MeasureImplante_Appui"));
+    return mesure;
+}
+
 std::unique_ptr<TOVKORSite> LireSite(TOVKORProject& project, const TOVQuery& q)
 {
     auto site = std::make_unique<TOVKORSite>(&project);
@@ -499,6 +541,7 @@ struct IdentifiedFile
     TOVDatabase Db;
     QString Prog;
     QString Version;
+    QString ExeVersion;
 };
 
 // Nothing when the file cannot be opened with the project password, lacks the identification row or
@@ -506,12 +549,14 @@ struct IdentifiedFile
 std::optional<IdentifiedFile> openIdentifiedFile(const QString& sProjectFile)
 {
     try {
-        IdentifiedFile file{TOVKORProjectFile::OpenProjectFile(sProjectFile), {}, {}};
+        IdentifiedFile file{TOVKORProjectFile::OpenProjectFile(sProjectFile), {}, {}, {}};
         TOVQuery q = file.Db.prepare(SelectOrvalie);
         if (!q.next())
             throw EKORError(KORStorageTexts::FormatInconnu);
         file.Prog = q.readText(QStringLiteral("OV_PROG"));
         file.Version = q.readText(QStringLiteral("OV_Version"));
+        if (q.hasColumn(QStringLiteral("OV_ExeVersion")))
+            file.ExeVersion = q.readText(QStringLiteral("OV_ExeVersion"));
         for (const QString& table : TablesLues) {
             if (!file.Db.hasTable(table))
                 throw EKORError(KORStorageTexts::FormatInconnu);
@@ -541,15 +586,18 @@ void readProjectRow(TOVDatabase& db, TOVKORProject& project)
 }
 
 // The buildings, before the rows that name them.
-void readSites(TOVDatabase& db, TOVKORProject& project)
+void readSites(TOVDatabase& db, TOVKORProject& project, TOVKORChiffresEnregistres* stored)
 {
     TOVQuery q = db.prepare(SelectSites);
-    while (q.next())
+    while (q.next()) {
         project.AjouterSite(LireSite(project, q));
+        if (stored)
+            stored->Sites.push_back(siteEnregistre(q));
+    }
 }
 
 // The measures: a row that cannot be rebuilt is left out and the user is told which, in one message.
-void readMesures(TOVDatabase& db, TOVKORProject& project, IVexaDialogs& dialogs)
+void readMesures(TOVDatabase& db, TOVKORProject& project, IVexaDialogs& dialogs, TOVKORChiffresEnregistres* stored)
 {
     std::vector<MesureRetiree> retirees;
     std::int32_t plusGrandNo = project.DernNoMesure();
@@ -560,6 +608,9 @@ void readMesures(TOVDatabase& db, TOVKORProject& project, IVexaDialogs& dialogs)
             row.No = q.readInt(QStringLiteral("MeasureImplante_NoSequentiel"));
             row.Desc = q.readText(QStringLiteral("MeasureImplante_Desc"));
             plusGrandNo = std::max(plusGrandNo, row.No);
+            // Read before the measure is rebuilt: a dropped measure keeps its stored figures.
+            if (stored)
+                stored->Mesures.push_back(mesureEnregistree(q));
             LireMesure(project, q, row.No);
         } catch (const std::exception& e) {
             qCWarning(lcStorage) << "measure" << row.No << "left out:" << messageOf(e);
@@ -595,7 +646,8 @@ void readAppuiItems(TOVDatabase& db, TOVKORProject& project)
 
 } // namespace
 
-bool TOVKORProjectFile::LoadFromFile(TOVKORProject& project, const QString& sProjectFile, bool ignoreProgAndVersion)
+bool TOVKORProjectFile::LoadFromFile(TOVKORProject& project, const QString& sProjectFile, bool ignoreProgAndVersion,
+                                     TOVKORChiffresEnregistres* stored)
 {
     TOVAppKOR& app = KORApp();
     std::optional<IdentifiedFile> file = openIdentifiedFile(sProjectFile);
@@ -612,12 +664,14 @@ bool TOVKORProjectFile::LoadFromFile(TOVKORProject& project, const QString& sPro
         return false;
     }
 
+    if (stored)
+        *stored = TOVKORChiffresEnregistres{file->ExeVersion, {}, {}};
     // A file damaged past its identification: the user reads which file, the diagnostic log why (the
     // database library's own words, in English, mean nothing to the user).
     try {
         readProjectRow(file->Db, project);
-        readSites(file->Db, project);
-        readMesures(file->Db, project, app.Dialogs());
+        readSites(file->Db, project, stored);
+        readMesures(file->Db, project, app.Dialogs(), stored);
         readAppuiItems(file->Db, project);
     } catch (const std::exception& e) {
         qCWarning(lcStorage) << "file" << sProjectFile << "unreadable:" << messageOf(e);

@@ -20,6 +20,7 @@
 #include <functional>
 
 class TOVKORProject;
+struct TOVKORChiffresEnregistres;
 class TOVDatabase;
 
 class TOVKORProjectFile
@@ -47,7 +48,11 @@ public:
     // information message. A file whose rows cannot be read back (a damaged page, a missing column, a
     // bonus row naming no building, a use type not in the catalogue) raises EKORError naming the file;
     // the reason goes to the diagnostic log.
-    static bool LoadFromFile(TOVKORProject& project, const QString& sProjectFile, bool ignoreProgAndVersion = false);
+    // With `stored`, also collects the figures the file holds of its last save (each measure's and
+    // building's, and the version of the program that wrote it), which the load itself never uses:
+    // the caller compares them with the recomputed project (model/ChangementsCalcul.h).
+    static bool LoadFromFile(TOVKORProject& project, const QString& sProjectFile, bool ignoreProgAndVersion = false,
+                             TOVKORChiffresEnregistres* stored = nullptr);
 
     // Opens an existing project file with the project password, read-only as it lies on disk (a
     // journal beside it is never applied: reading never changes the file): two attempts, then

@@ -4,11 +4,13 @@
 #include "catalogue/AppKOR.h"
 #include "catalogue/KORDM.h"
 #include "catalogue/Texts.h"
+#include "model/ChangementsCalcul.h"
 #include "model/Etape2.h"
 #include "model/Project.h"
 #include "reports/HTMLReport.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectLock.h"
+#include "ui/ChangementsCalculDialog.h"
 #include "ui/Guards.h"
 #include "ui/Logging.h"
 #include "ui/MesuresPage.h"
@@ -361,6 +363,11 @@ void TfrmKORMain::createActions()
     ActRappSynthese = makeAction("ActRappSynthese", UiTexts::RapportSynthese, QStringLiteral("rapport-synthese"));
     connect(ActRappSaisie, &QAction::triggered, this, [this] { Guarded([this] { ShowReport(true); }); });
     connect(ActRappSynthese, &QAction::triggered, this, [this] { Guarded([this] { ShowReport(false); }); });
+    actChangementsCalcul =
+        makeAction("actChangementsCalcul", ChangementsCalculTexts::Action, QStringLiteral("rapport-synthese"));
+    actChangementsCalcul->setToolTip(ChangementsCalculTexts::ActionHint);
+    connect(actChangementsCalcul, &QAction::triggered, this,
+            [this] { Guarded([this] { m_changementsCalcul->Afficher(); }); });
 
     grpEtapes = new QActionGroup(this);
     grpEtapes->setObjectName(QStringLiteral("grpEtapes"));
@@ -491,6 +498,11 @@ void TfrmKORMain::createRibbon()
     }
     batiments.Buttons->addLayout(batimentsGrid);
 
+    // Shown only while the open project holds what moved since its last save.
+    RibbonGroup changements = addRibbonGroup(bar, "rbgChangements", ChangementsCalculTexts::Groupe);
+    m_grpChangements = changements.Widget;
+    changements.Buttons->addWidget(largeButton(actChangementsCalcul));
+
     bar->addStretch(1);
     m_ribbon->addTab(tabProjet, UiTexts::OngletProjet);
     m_ribbon->setFixedHeight(m_ribbon->sizeHint().height());
@@ -567,6 +579,8 @@ void TfrmKORMain::createPages()
     // What an export wrote, and where, shows for a few seconds.
     connect(m_reportViewer, &TfrmHTMLReportView::fileWritten, this, &TfrmKORMain::ShowStatusMessage);
     connect(m_mesuresPage, &TMesuresPage::fileWritten, this, &TfrmKORMain::ShowStatusMessage);
+    m_changementsCalcul = new TfrmChangementsCalcul(this);
+    connect(m_changementsCalcul, &TfrmChangementsCalcul::changementsChanged, this, [this] { UpdateActions(); });
 
     for (QWidget* page : {lcFond, lcSites, lcTechnicalData, lcIncentive})
         m_pages->addWidget(page);
@@ -889,6 +903,9 @@ void TfrmKORMain::UpdateActions()
     actEtape3->setEnabled(sealed);
     ActRappSaisie->setEnabled(sealed);
     ActRappSynthese->setEnabled(sealed);
+    const bool changements = open && m_changementsCalcul->Changements();
+    actChangementsCalcul->setEnabled(changements);
+    setGroupVisible(m_grpChangements, changements);
     // "Ajouter" on a sealed project (its group shows on the step-2 page only); "Modifier" and
     // "Supprimer" on the focused measure. The display and building actions follow the grid (the
     // measures page enables them).
@@ -1060,6 +1077,7 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
             m_projectLock = std::move(lock);
             m_openElsewhere = false;
         }
+        m_changementsCalcul->Effacer(); // the file now holds the figures of the catalogue in use
         m_recovery->Discard();
         RememberProjectFile(path);
     });
@@ -1080,6 +1098,7 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
     m_projectLock.reset();
     m_openElsewhere = false;
     m_recovery->Discard(); // saved, or its changes given up
+    m_changementsCalcul->Effacer();
     m_sommairePage->DisplayProject(nullptr);
     m_mesuresPage->DisplayProject(nullptr);
     m_sitesPage->DisplayProject(nullptr);
@@ -1178,9 +1197,10 @@ bool TfrmKORMain::LoadProjectFile(const QString& path)
             return;
         auto project = std::make_unique<TOVKORProject>();
         bool loaded = false;
+        TOVKORChiffresEnregistres stored;
         {
             TWaitGuard wait(this);
-            loaded = TOVKORProjectFile::LoadFromFile(*project, path, false);
+            loaded = TOVKORProjectFile::LoadFromFile(*project, path, false, &stored);
         }
         // A refused file was explained by the file layer; the half-built project goes with `project`
         // and the open project stays as it was.
@@ -1193,6 +1213,11 @@ bool TfrmKORMain::LoadProjectFile(const QString& path)
         m_openElsewhere = elsewhere.has_value();
         RememberProjectFile(path);
         opened = true;
+        // What the catalogue in use moved since the file's last save, shown at once when anything did.
+        m_changementsCalcul->SetChangements(
+            ComparerChiffres(*FProject, stored, KORApp().VersionsInfo().ApplicationVersion().ToString()),
+            FProject->NoDossier());
+        m_changementsCalcul->Afficher();
     });
     if (opened)
         ShowApplicationMenu(false);
@@ -1350,7 +1375,7 @@ void TfrmKORMain::ShowReport(bool detailed)
     QStringList report;
     {
         TWaitGuard wait(this);
-        GetHTMLReport(*FProject, report, detailed, FModeAnalyse);
+        GetHTMLReport(*FProject, report, detailed, FModeAnalyse, m_changementsCalcul->Changements());
     }
     m_reportViewer->CreateReport(report, true, detailed ? UiTexts::RapportSaisie : UiTexts::RapportSynthese);
 }

@@ -31,6 +31,7 @@ class TSitesPage;
 class TMesuresPage;
 class TSommairePage;
 class TfrmHTMLReportView;
+class TfrmChangementsCalcul;
 class TRecoveryCopy;
 class TKORProjectLock;
 
@@ -108,6 +109,8 @@ public:
 
     // The report viewer of the ribbon's reports.
     TfrmHTMLReportView* ReportViewer() const { return m_reportViewer; }
+    // What moved in the open project since its last save, kept until it is saved.
+    TfrmChangementsCalcul* ChangementsCalcul() const { return m_changementsCalcul; }
 
 signals:
     // The open project changed (created, opened, closed): pages that show it must reload.
@@ -203,6 +206,7 @@ private:
     QAction* actShowCalculator = nullptr;
     QAction* ActRappSaisie = nullptr;
     QAction* ActRappSynthese = nullptr;
+    QAction* actChangementsCalcul = nullptr;
     QAction* actEtape1 = nullptr;
     QAction* actEtape2 = nullptr;
     QAction* actEtape3 = nullptr;
@@ -227,6 +231,7 @@ private:
     QWidget* m_grpAffichage = nullptr;
     QWidget* m_grpValidation = nullptr;
     QWidget* m_grpBatiments = nullptr;
+    QWidget* m_grpChangements = nullptr;
 
     // Pages.
     QStackedWidget* m_root = nullptr; // the ribbon and pages, or the application menu
@@ -241,6 +246,7 @@ private:
     TSommairePage* m_sommairePage = nullptr;
     // The report viewer, one for the whole run.
     TfrmHTMLReportView* m_reportViewer = nullptr;
+    TfrmChangementsCalcul* m_changementsCalcul = nullptr;
     QLabel* m_imgFond = nullptr;
     QLabel* m_logoFond = nullptr;
 

@@ -66,6 +66,7 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget* parent)
     topLayout->addWidget(Btn_Pdf);
     topLayout->addWidget(Btn_Save);
     topLayout->addStretch();
+    m_topLayout = topLayout;
 
     WB_Preview = new QTextBrowser(this);
     WB_Preview->setObjectName(QStringLiteral("WB_Preview"));
@@ -114,6 +115,12 @@ void TfrmHTMLReportView::LoadReport(const QStringList& contenu)
     // Rich text ignores a style sheet wrapped in comment markers: the text displayed has them
     // removed, the HTML kept for saving stays as generated.
     WB_Preview->setHtml(ReportHtmlForRendering(m_html));
+}
+
+void TfrmHTMLReportView::AddTopButton(QPushButton* button)
+{
+    // Before the stretch that ends the bar.
+    m_topLayout->insertWidget(m_topLayout->count() - 1, button);
 }
 
 int TfrmHTMLReportView::CreateReport(const QStringList& contenu, bool showme, const QString& caption)

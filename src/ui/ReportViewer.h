@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QHBoxLayout;
 class QMenu;
 class QPrinter;
 class QPushButton;
@@ -23,8 +24,7 @@ public:
     virtual ~IReportViewerDialogs() = default;
     // The file name the user chose (as typed), or nothing when cancelled. The viewer adds the
     // default extension and asks before replacing a file itself.
-    virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& caption,
-                                                   const QString& filter) = 0;
+    virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
     // Lets the user set up `printer`; false when cancelled.
     virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
@@ -72,6 +72,9 @@ public:
 signals:
     // A file was written: `message` says what and where (also shown in the viewer's status bar).
     void fileWritten(const QString& message);
+protected:
+    // Adds a button of a derived window to the bar above the report, after the viewer's own.
+    void AddTopButton(QPushButton* button);
 
 private:
     std::optional<QString> askTarget(const QString& caption, const QString& filter, const QString& suffix);
@@ -83,6 +86,7 @@ private:
     QPushButton* Btn_Pdf = nullptr;
     QPushButton* Btn_Save = nullptr;
     QStatusBar* m_statusBar = nullptr;
+    QHBoxLayout* m_topLayout = nullptr;
     QString m_html;
     std::shared_ptr<IReportViewerDialogs> m_dialogs;
 };

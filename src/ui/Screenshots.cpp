@@ -5,6 +5,7 @@
 #include "model/Site.h"
 #include "model/ValidationTree.h"
 #include "reports/HTMLReport.h"
+#include "ui/ChangementsCalculDialog.h"
 #include "ui/DetailAppui.h"
 #include "ui/DetailCalcul.h"
 #include "ui/KORMain.h"
@@ -109,7 +110,8 @@ QStringList takeEtape3(TfrmKORMain& window, const QString& folder)
         viewer->resize(900, 800);
         for (const bool detailed : {true, false}) {
             QStringList report;
-            GetHTMLReport(*project, report, detailed, false);
+            GetHTMLReport(*project, report, detailed, false,
+                          window.ChangementsCalcul() ? window.ChangementsCalcul()->Changements() : nullptr);
             viewer->CreateReport(report, false,
                                  detailed ? QStringLiteral("Rapport de saisie") : QStringLiteral("Rapport synthèse"));
             files << saveDialog(*viewer, folder,
@@ -137,6 +139,9 @@ QStringList KORScreenshots::Take(TfrmKORMain& window, const QString& folder)
 {
     QDir().mkpath(folder);
     QStringList files;
+    // The list of what moved since the last save, when the project opened with one.
+    if (TfrmChangementsCalcul* changements = window.ChangementsCalcul(); changements && changements->isVisible())
+        files << saveDialog(*changements, folder, QStringLiteral("00-changements-calcul"));
     window.ShowApplicationMenu(false);
     if (!window.Project()) {
         files << save(window, folder, QStringLiteral("01-accueil"));

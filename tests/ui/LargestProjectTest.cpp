@@ -10,6 +10,7 @@
 #include "catalogue/KORDM.h"
 #include "catalogue/MesureInfo.h"
 #include "cli/KorCli.h"
+#include "model/ChangementsCalcul.h"
 #include "model/MesureImplantee.h"
 #include "model/MesureImplanteeList.h"
 #include "model/NumberFormat.h"
@@ -124,8 +125,18 @@ protected:
         TOVKORProjectFile::SaveToFile(*built, path);
 
         auto loaded = std::make_unique<TOVKORProject>();
-        EXPECT_TRUE(TOVKORProjectFile::LoadFromFile(*loaded, path));
+        TOVKORChiffresEnregistres stored;
+        EXPECT_TRUE(TOVKORProjectFile::LoadFromFile(*loaded, path, false, &stored));
         ExpectSameProject(*built, *loaded);
+        // Saved and reopened with the same catalogue: no figure moved.
+        std::size_t mesures = 0;
+        for (const auto& site : loaded->Sites())
+            mesures += std::size_t(site->MesureImplantee().Count());
+        EXPECT_EQ(stored.Mesures.size(), mesures);
+        EXPECT_EQ(stored.Sites.size(), std::size_t(loaded->SiteCount()));
+        const TOVKORChangementsCalcul changements =
+            ComparerChiffres(*loaded, stored, KORApp().VersionsInfo().ApplicationVersion().ToString());
+        EXPECT_TRUE(changements.Vide()) << TOVKORChangementsTextes::Lignes(changements).join('\n').toStdString();
 
         // The validation run gives the same verdict on both.
         TOVKORValidationTree treeBuilt;

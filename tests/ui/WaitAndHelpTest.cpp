@@ -5,6 +5,7 @@
 #include "catalogue/AppKOR.h"
 #include "support/SourceTree.h"
 #include "ui/Attendre.h"
+#include "ui/ChangementsCalculDialog.h"
 #include "ui/HelpViewer.h"
 
 #include <QLabel>
@@ -121,6 +122,6 @@ TEST(HelpWindow, InstalledHelpHasAPageForEveryContextOfTheEdition)
         const int context = TOVAppKOR::HelpContextOf(TOVAppKORProgrammeMode::NIV, static_cast<TKORHelpTopic>(topic));
         EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("%1.html").arg(context))) << context;
     }
-    for (int context : {10340, 10354, 10377, 10676})
+    for (int context : {10340, 10354, 10377, 10676, TfrmChangementsCalcul::HelpContext})
         EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("%1.html").arg(context))) << context;
 }

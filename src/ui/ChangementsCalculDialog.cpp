@@ -1,0 +1,86 @@
+#include "ui/ChangementsCalculDialog.h"
+
+#include "app/OrvalieApplication.h"
+#include "catalogue/AppKOR.h"
+#include "model/ChangementsTexts.h"
+#include "reports/ChangementsReport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace T = ChangementsCalculTexts;
+
+TfrmChangementsCalcul::TfrmChangementsCalcul(QWidget* parent) : TfrmHTMLReportView(parent)
+{
+    setObjectName(QStringLiteral("frmChangementsCalcul"));
+    setWindowTitle(KORChangementsTexts::Titre);
+    setProperty(TOrvalieApplication::HelpContextProperty, HelpContext);
+    resize(900, 600);
+    auto* copier = new QPushButton(T::Copier, this);
+    copier->setObjectName(QStringLiteral("Btn_Copier"));
+    AddTopButton(copier);
+    auto* html = new QPushButton(T::EnregistrerHtml, this);
+    html->setObjectName(QStringLiteral("Btn_EnregistrerHtml"));
+    AddTopButton(html);
+    auto* aide = new QPushButton(T::Aide, this);
+    aide->setObjectName(QStringLiteral("Btn_Aide"));
+    AddTopButton(aide);
+    connect(copier, &QPushButton::clicked, this, &TfrmChangementsCalcul::Btn_CopierClick);
+    connect(html, &QPushButton::clicked, this, &TfrmChangementsCalcul::mi_SaveClick);
+    connect(aide, &QPushButton::clicked, this, [] { KORApp().ShowHelp(HelpContext); });
+}
+
+void TfrmChangementsCalcul::SetChangements(const TOVKORChangementsCalcul& changements, const QString& noDossier)
+{
+    if (changements.Vide()) {
+        Effacer();
+        return;
+    }
+    m_changements = changements;
+    QStringList document;
+    GetHTMLChangements(changements, noDossier, document);
+    CreateReport(document, false, KORChangementsTexts::Titre);
+    emit changementsChanged();
+}
+
+void TfrmChangementsCalcul::Effacer()
+{
+    const bool had = m_changements.has_value();
+    m_changements.reset();
+    LoadReport({});
+    if (isVisible())
+        close();
+    if (had)
+        emit changementsChanged();
+}
+
+bool TfrmChangementsCalcul::Afficher()
+{
+    if (!m_changements)
+        return false;
+    // Window-modal without a nested event loop: the window that opened the project goes on.
+    open();
+    return true;
+}
+
+void TfrmChangementsCalcul::Btn_CopierClick()
+{
+    if (!m_changements)
+        return;
+    auto* data = new QMimeData;
+    data->setText(TOVKORChangementsTextes::Lignes(*m_changements).join(QLatin1Char('\n')));
+    data->setHtml(ReportHtml());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TfrmChangementsCalcul::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        KORApp().ShowHelp(HelpContext);
+        return;
+    }
+    TfrmHTMLReportView::keyPressEvent(event);
+}
