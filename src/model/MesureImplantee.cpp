@@ -57,6 +57,19 @@ std::unique_ptr<TOVKORMesureImplantee> TOVKORMesureImplantee::Duplicate(std::int
     return copie;
 }
 
+bool TOVKORMesureImplantee::MemesSaisies(const TOVKORMesureImplantee& other) const
+{
+    return FxMesureInfo == other.FxMesureInfo && FSaisiValeur == other.FSaisiValeur &&
+           FSaisiChoix == other.FSaisiChoix && FQuantite == other.FQuantite && FNbGlace == other.FNbGlace &&
+           FModeControl == other.FModeControl && FDescModele == other.FDescModele &&
+           FModeSaisiConsBrut == other.FModeSaisiConsBrut && FHoraireOverride == other.FHoraireOverride &&
+           FHoraireAnnuelOverride == other.FHoraireAnnuelOverride && FHoraireJust == other.FHoraireJust &&
+           FTypeEspace == other.FTypeEspace && FIsDLCPremium == other.FIsDLCPremium &&
+           FIsECSElectrique == other.FIsECSElectrique && FAppuiParKwh == other.FAppuiParKwh &&
+           FTypeAppuiDesc == other.FTypeAppuiDesc && FTypeAppuiDollParKwh == other.FTypeAppuiDollParKwh &&
+           FHoraire == other.FHoraire && FConsEnergy == other.FConsEnergy;
+}
+
 double TOVKORMesureImplantee::GetConsommation(TOVKORTypeEnergie energie, TOVKORTypeEnergieUnit unit) const
 {
     const int e = ordinalOf(energie);

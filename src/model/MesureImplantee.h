@@ -39,6 +39,8 @@ public:
     // type, both options, support rate, its text and copy, default hours, eight entered savings)
     // under a new GUID and number lNoSeq; results 9999, in no list.
     std::unique_ptr<TOVKORMesureImplantee> Duplicate(std::int32_t lNoSeq) const;
+    // Whether the other measure holds the same inputs (those Duplicate copies).
+    bool MemesSaisies(const TOVKORMesureImplantee& other) const;
 
     const QUuid& ID() const { return FID; }
     std::int32_t NoSequentiel() const { return FNoSequentiel; }

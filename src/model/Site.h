@@ -53,6 +53,8 @@ public:
     void SetVocationID(std::int32_t value);
     std::int32_t VocationCalculID() const { return FVocationCalculID; }
     void SetVocationCalculID(std::int32_t value) { SetVocationID(value); }
+    // No use type chosen any more (both ids -1), as in a new building.
+    void EffacerVocation() { FVocationID = FVocationCalculID = -1; }
 
     TOVKORSource Source() const { return FSource; }
     void SetSource(TOVKORSource value) { FSource = value; }

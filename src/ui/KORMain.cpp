@@ -6,7 +6,11 @@
 #include "catalogue/Texts.h"
 #include "model/ChangementsCalcul.h"
 #include "model/Etape2.h"
+#include "model/MesureImplantee.h"
+#include "model/MesureImplanteeList.h"
 #include "model/Project.h"
+#include "model/Site.h"
+#include "model/commands/ChangeDescription.h"
 #include "reports/HTMLReport.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectLock.h"
@@ -25,6 +29,7 @@
 #include "ui/SommairePage.h"
 #include "ui/SuperUser.h"
 #include "ui/Texts.h"
+#include "ui/UndoHistory.h"
 #include "ui/UserSettings.h"
 
 #include <QAction>
@@ -260,6 +265,10 @@ TfrmKORMain::TfrmKORMain(QWidget* parent) : QMainWindow(parent)
 
     m_fileDialogs = std::make_shared<TQtProjectFileDialogs>();
     m_recovery = new TRecoveryCopy([this] { return FProject.get(); }, this);
+    m_history = new TUndoHistory(this);
+    connect(m_history, &TUndoHistory::changeApplied, this,
+            [this](const TKORDescriptionChangement& change) { Guarded([&] { ShowChange(change); }); });
+    connect(m_history, &TUndoHistory::modifiedChanged, this, [this] { HistoryModifiedChanged(); });
     createActions();
 
     m_root = new QStackedWidget(this);
@@ -450,6 +459,15 @@ void TfrmKORMain::createRibbon()
         etape.Buttons->addWidget(button);
     }
 
+    RibbonGroup modifications = addRibbonGroup(bar, "rbgModifications", UiTexts::GroupeModifications);
+    m_grpModifications = modifications.Widget;
+    auto* modificationsColumn = new QVBoxLayout;
+    modificationsColumn->setSpacing(0);
+    for (QAction* action : {m_history->UndoAction(), m_history->RedoAction()})
+        modificationsColumn->addWidget(smallButton(action));
+    modificationsColumn->addStretch(1);
+    modifications.Buttons->addLayout(modificationsColumn);
+
     RibbonGroup mesures = addRibbonGroup(bar, "rbgMesures", UiTexts::GroupeMesures);
     m_grpMesures = mesures.Widget;
     for (QAction* action : {actMesureAjout, actMesureSupprimer, actMesureModifier})
@@ -633,6 +651,9 @@ void TfrmKORMain::createApplicationMenu()
     connect(back, &QToolButton::clicked, this, [this] { ShowApplicationMenu(false); });
     menuButton(QStringLiteral("btnEnregistrer"), SaveProjectACT);
     menuButton(QStringLiteral("btnEnregistrerSous"), SaveAsProjectACT);
+    separator();
+    menuButton(QStringLiteral("btnAnnuler"), m_history->UndoAction());
+    menuButton(QStringLiteral("btnRetablir"), m_history->RedoAction());
     separator();
     menuButton(QStringLiteral("btnOuvrir"), OpenProjectACT);
     separator();
@@ -1078,6 +1099,7 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
             m_openElsewhere = false;
         }
         m_changementsCalcul->Effacer(); // the file now holds the figures of the catalogue in use
+        m_history->MarkSaved();
         m_recovery->Discard();
         RememberProjectFile(path);
     });
@@ -1093,6 +1115,7 @@ void TfrmKORMain::CloseProject(bool ask, bool keepPage)
     if (ask && !AskSaveModifications())
         return;
     FPendingFocus = nullptr;
+    m_history->Reset(nullptr);
     // The pages let go of the project before it is freed.
     std::unique_ptr<TOVKORProject> closing = std::move(FProject);
     m_projectLock.reset();
@@ -1156,6 +1179,7 @@ void TfrmKORMain::DisplayProject()
         m_sommairePage->DisplayProject(FProject.get());
         emit projectChanged();
     }
+    m_history->Reset(FProject.get());
     UpdateTitle();
     UpdateStatusBar(QString());
     ApplyModeAnalyse();
@@ -1242,9 +1266,9 @@ void TfrmKORMain::MarkModified()
 {
     if (!FProject || KORApp().DisplayingData())
         return;
-    FProject->DataChanged();
-    m_recovery->ProjectChanged();
-    UpdateStatusBar(UiTexts::StatutDonneesModifiees);
+    // The history records the change and sets the modified flag (and the recovery copy) from it.
+    m_history->Record();
+    UpdateStatusBar(statutDuProjet(FProject.get()));
     UpdateActions();
 }
 
@@ -1274,10 +1298,10 @@ void TfrmKORMain::Etape1()
 
 void TfrmKORMain::SiteFieldsChanged()
 {
-    m_recovery->ProjectChanged();
+    m_history->Record();
     // The project number may have changed with the fields.
     UpdateTitle();
-    UpdateStatusBar(UiTexts::StatutDonneesModifiees);
+    UpdateStatusBar(statutDuProjet(FProject.get()));
     UpdateActions();
 }
 
@@ -1344,6 +1368,72 @@ void TfrmKORMain::RefreshEtape3()
         m_sommairePage->RefreshSommaire();
 }
 
+void TfrmKORMain::ShowChange(const TKORDescriptionChangement& change)
+{
+    if (!FProject)
+        return;
+    int siteIndex = -1;
+    for (int i = 0; i < FProject->SiteCount(); ++i)
+        if (FProject->Site(i).No() == change.NoBatiment)
+            siteIndex = i;
+    // Every page shows the project again; the step-1 fields are loaded, never written back.
+    {
+        TDisplayingDataGuard displaying;
+        const TOVKORSite* current = m_sitesPage->CurrentSite();
+        int shown = 0;
+        for (int i = 0; i < FProject->SiteCount(); ++i)
+            if (&FProject->Site(i) == current)
+                shown = i;
+        m_sitesPage->DisplayProject(FProject.get());
+        const bool onStep1 = change.Etape() == TKOREtapeDuChangement::Batiments && siteIndex >= 0;
+        m_sitesPage->SelectSite(onStep1 ? siteIndex : shown);
+        m_sommairePage->ShowConfirmation();
+    }
+    m_mesuresPage->RefreshGrid();
+    RefreshEtape3();
+    UpdateTitle();
+    switch (change.Etape()) {
+    case TKOREtapeDuChangement::Batiments:
+        if (const QString field = TUndoHistory::FieldOfChange(change, m_sitesPage->CurrentSite()); !field.isEmpty())
+            ShowNamedControl(field, -1);
+        else
+            Etape1();
+        break;
+    case TKOREtapeDuChangement::Mesures: {
+        actEtape2->setChecked(true);
+        ShowPage(TPage::TechnicalData);
+        QList<TOVKORMesureImplantee*> shown;
+        for (const auto& site : FProject->Sites())
+            for (TOVKORMesureImplantee* mesure : site->MesureImplantee().ParNumero())
+                if (std::ranges::count(change.Ajoutees, mesure->NoSequentiel()) ||
+                    std::ranges::count(change.Modifiees, mesure->NoSequentiel()) ||
+                    std::ranges::count(change.Supprimees, mesure->NoSequentiel()))
+                    shown << mesure;
+        if (!shown.isEmpty())
+            m_mesuresPage->FocusMesures(shown);
+        break;
+    }
+    case TKOREtapeDuChangement::Sommaire:
+        if (FProject->IsSealed())
+            Etape3();
+        break;
+    }
+    UpdateStatusBar(statutDuProjet(FProject.get()));
+}
+
+void TfrmKORMain::HistoryModifiedChanged()
+{
+    if (!FProject)
+        return;
+    // A copy is kept exactly while there are unsaved changes.
+    if (FProject->IsModified())
+        m_recovery->ProjectChanged();
+    else
+        m_recovery->Discard();
+    UpdateStatusBar(statutDuProjet(FProject.get()));
+    UpdateActions();
+}
+
 void TfrmKORMain::ShowNamedControl(const QString& objectName, int siteIndex)
 {
     if (!FProject)
@@ -1387,6 +1477,8 @@ void TfrmKORMain::Etape2()
     m_sitesPage->SaveSiteFields();
     switch (PasserEtape2(*FProject, KORApp().Dialogs())) {
     case TEtape2Resultat::Scellee:
+        // Sealing cannot be undone, nor what came before it.
+        m_history->Reset(FProject.get());
         // The frozen fields take their sealed look.
         m_sitesPage->LoadSiteFields();
         actEtape2->setChecked(true);

@@ -34,6 +34,8 @@ class TfrmHTMLReportView;
 class TfrmChangementsCalcul;
 class TRecoveryCopy;
 class TKORProjectLock;
+class TUndoHistory;
+struct TKORDescriptionChangement;
 
 class TfrmKORMain : public QMainWindow
 {
@@ -95,6 +97,8 @@ public:
     void OfferRecoveryCopies();
     // The recovery copy of the open project's unsaved changes.
     TRecoveryCopy& Recovery() const { return *m_recovery; }
+    // The history of the open project's changes ("Annuler", "Rétablir").
+    TUndoHistory& History() const { return *m_history; }
 
     // Reveals `control`: its page shown (and its step button pressed), then the focus given to it.
     void ShowControl(QWidget* control);
@@ -168,6 +172,10 @@ private:
     // A line of the validation tree names the field to correct: its building shown on step 1,
     // then the field revealed and focused.
     void ShowNamedControl(const QString& objectName, int siteIndex);
+    // After an undo or a redo: the pages show the project again, the page and field of the change in front.
+    void ShowChange(const TKORDescriptionChangement& change);
+    // The project's modified flag followed the history: title, status, actions and recovery copy too.
+    void HistoryModifiedChanged();
     // "Rapport de saisie" (detailed) and "Rapport synthèse": the core's report in the viewer.
     void ShowReport(bool detailed);
     void RestoreGeometry();
@@ -190,6 +198,7 @@ private:
     QPointer<QWidget> FPendingFocus;
     std::shared_ptr<IProjectFileDialogs> m_fileDialogs;
     TRecoveryCopy* m_recovery = nullptr;
+    TUndoHistory* m_history = nullptr;
     bool m_shownOnce = false;
     bool FModeSuperUser = false;
     bool FModeAnalyse = false;
@@ -225,6 +234,7 @@ private:
     QTabWidget* m_ribbon = nullptr;
     QToolButton* m_btnFichier = nullptr;
     QWidget* m_grpEtape = nullptr;
+    QWidget* m_grpModifications = nullptr;
     QWidget* m_grpMesures = nullptr;
     QWidget* m_grpBonification = nullptr;
     QWidget* m_grpOutils = nullptr;

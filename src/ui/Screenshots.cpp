@@ -12,12 +12,14 @@
 #include "ui/MesuresPage.h"
 #include "ui/ReportViewer.h"
 #include "ui/SommairePage.h"
+#include "ui/UndoHistory.h"
 #include "ui/ValidationDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 
 QString KORScreenshots::RequestedFolder()
@@ -148,6 +150,13 @@ QStringList KORScreenshots::Take(TfrmKORMain& window, const QString& folder)
     } else {
         trigger(window, "actEtape1");
         files << save(window, folder, QStringLiteral("01-etape1-batiments"));
+        // "Annuler" naming a change: a name typed, shown, then undone so the next pictures are as loaded.
+        if (auto* name = window.findChild<QLineEdit*>(QStringLiteral("edSiteTitle"))) {
+            name->selectAll();
+            name->insert(QStringLiteral("Pavillon renommé"));
+            files << save(window, folder, QStringLiteral("02-etape1-annuler"));
+            window.History().Undo();
+        }
         // Passing to step 2 would ask to seal an unsealed project: its pictures stop at step 1.
         if (window.Project()->IsSealed()) {
             trigger(window, "actEtape2");

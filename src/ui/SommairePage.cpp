@@ -381,6 +381,17 @@ void TSommairePage::RefreshSommaire()
     imgNonConfirme->setVisible(!chkConfirmedByUser->isChecked());
 }
 
+void TSommairePage::ShowConfirmation()
+{
+    if (!m_project)
+        return;
+    {
+        const QSignalBlocker blocker(chkConfirmedByUser);
+        chkConfirmedByUser->setChecked(m_project->IsConfirmedByUser());
+    }
+    RefreshSommaire();
+}
+
 void TSommairePage::confirmationChanged(bool checked)
 {
     if (!m_project)

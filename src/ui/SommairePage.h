@@ -48,6 +48,8 @@ public:
     void RunValidation(bool keepAllNodes, bool expandAll);
     // The summary labels, the validity pictures and the threshold bar.
     void RefreshSommaire();
+    // The declaration box shows the project's declaration again (after an undo or a redo).
+    void ShowConfirmation();
     // The threshold bar the summary refreshes (the step-2 page's; borrowed, may be null).
     void SetSeuilBar(TSeuilBar* bar);
     // The summary grid from the buildings.

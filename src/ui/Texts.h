@@ -30,6 +30,7 @@ inline const QString CreationNouveauProjet = QStringLiteral("Création d'un nouv
 // Ribbon.
 inline const QString OngletProjet = QStringLiteral("Projet");
 inline const QString GroupeEtape = QStringLiteral("Étape");
+inline const QString GroupeModifications = QStringLiteral("Modifications");
 inline const QString GroupeMesures = QStringLiteral("Mesures");
 inline const QString GroupeBonification = QStringLiteral("Bonification du montant unitaire");
 inline const QString GroupeOutils = QStringLiteral("Outils");
