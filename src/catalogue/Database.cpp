@@ -2,6 +2,7 @@
 
 #include "app/KORError.h"
 #include "catalogue/CipherPage.h"
+#include "catalogue/ClearFiles.h"
 #include "catalogue/DatabaseFileCheck.h"
 #include "catalogue/Logging.h"
 #include "catalogue/Texts.h"
@@ -25,9 +26,7 @@ const char* const kCipherSettings = "PRAGMA cipher = 'aes-256-cbc';"
 constexpr qint64 kPageSize = KORCipherPage::PageSize;
 
 #ifdef KOR_FUZZ_PLAINTEXT_FILES
-// The fuzz build keeps files in clear unless a fuzz program asks for them encrypted, so that the
-// fuzzer's mutations reach the loaders instead of failing the page authentication.
-bool clearFiles = true;
+bool clearFiles = true; // ClearFiles.h
 #endif
 
 bool filesInClear()
@@ -57,7 +56,7 @@ QString normalizedParameter(const QString& name)
 // TOVDatabase
 
 #ifdef KOR_FUZZ_PLAINTEXT_FILES
-void TOVDatabase::SetFilesInClear(bool inClear)
+void SetDatabaseFilesInClear(bool inClear)
 {
     clearFiles = inClear;
 }
