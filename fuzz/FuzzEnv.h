@@ -3,7 +3,7 @@
 // program runs with, standard paths kept away from the user's, and, for the programs that need a
 // catalogue, an application object over the catalogue delivered with the program (data/catalogue),
 // built once in a temporary folder. The fuzz build (KOR_FUZZ_PLAINTEXT_FILES) keeps every database
-// in clear unless a program asks for them encrypted (TOVDatabase::SetFilesInClear), so the catalogue
+// in clear unless a program asks for them encrypted (catalogue/ClearFiles.h), so the catalogue
 // and the project files the fuzzer mutates are plain SQLite files.
 #include "catalogue/AppKOR.h"
 #include "catalogue/CatalogueBuilder.h"

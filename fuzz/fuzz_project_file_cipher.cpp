@@ -9,7 +9,7 @@
 // stops.
 #include "FuzzEnv.h"
 #include "app/KORError.h"
-#include "catalogue/Database.h"
+#include "catalogue/ClearFiles.h"
 #include "cli/ComputeInput.h"
 #include "model/Project.h"
 #include "storage/ProjectFile.h"
@@ -52,7 +52,7 @@ void writeSeeds(const QString& folder)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     kor::fuzz::StartQt(argc, argv);
-    TOVDatabase::SetFilesInClear(false); // encrypted, as in the program
+    SetDatabaseFilesInClear(false); // encrypted, as in the program
     app = new kor::fuzz::App;            // lives for the whole run
     const QString seeds = qEnvironmentVariable("KOR_FUZZ_WRITE_SEEDS");
     if (!seeds.isEmpty()) {

@@ -1,7 +1,7 @@
 #include "catalogue/CipherPage.h"
 
 #include "app/KORError.h"
-#include "catalogue/Texts.h"
+#include "catalogue/FileCheckTexts.h"
 
 #include <cctype>
 #include <memory>
@@ -28,7 +28,7 @@ QByteArray pbkdf2(const QByteArray& secret, const QByteArray& salt, int iteratio
     if (PKCS5_PBKDF2_HMAC_SHA1(secret.constData(), static_cast<int>(secret.size()), bytes(salt),
                                static_cast<int>(salt.size()), iterations, KeySize,
                                reinterpret_cast<unsigned char*>(key.data())) != 1)
-        throw EKORError(KORTexts::ChiffrementImpossible);
+        throw EKORError(KORFileCheckTexts::ChiffrementImpossible);
     return key;
 }
 
@@ -58,7 +58,7 @@ QByteArray pageHmac(const Keys& keys, std::uint32_t pageNumber, const QByteArray
     unsigned int length = 0;
     if (!HMAC(EVP_sha1(), keys.Hmac.constData(), static_cast<int>(keys.Hmac.size()), bytes(message),
               static_cast<std::size_t>(message.size()), reinterpret_cast<unsigned char*>(mac.data()), &length))
-        throw EKORError(KORTexts::ChiffrementImpossible);
+        throw EKORError(KORFileCheckTexts::ChiffrementImpossible);
     mac.truncate(static_cast<qsizetype>(length));
     return mac;
 }
@@ -78,7 +78,7 @@ QByteArray aes(const Keys& keys, const QByteArray& iv, const QByteArray& input, 
         EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1 ||
         EVP_CipherUpdate(context.get(), out, &written, bytes(input), static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), out + written, &last) != 1 || written + last != input.size())
-        throw EKORError(KORTexts::ChiffrementImpossible);
+        throw EKORError(KORFileCheckTexts::ChiffrementImpossible);
     return output;
 }
 

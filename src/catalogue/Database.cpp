@@ -2,6 +2,7 @@
 
 #include "app/KORError.h"
 #include "catalogue/CipherPage.h"
+#include "catalogue/ClearFiles.h"
 #include "catalogue/DatabaseFileCheck.h"
 #include "catalogue/Logging.h"
 #include "catalogue/Texts.h"
@@ -26,9 +27,7 @@ const char* const kCipherSettings = "PRAGMA cipher = 'aes-256-cbc';"
 constexpr qint64 kPageSize = KORCipherPage::PageSize;
 
 #ifdef KOR_FUZZ_PLAINTEXT_FILES
-// The fuzz build keeps files in clear unless a fuzz program asks for them encrypted, so that the
-// fuzzer's mutations reach the loaders instead of failing the page authentication.
-bool clearFiles = true;
+bool clearFiles = true; // ClearFiles.h
 #endif
 
 bool filesInClear()
@@ -72,7 +71,7 @@ QByteArray sqliteName(const QString& path, TOVDatabase::OpenMode mode)
 // TOVDatabase
 
 #ifdef KOR_FUZZ_PLAINTEXT_FILES
-void TOVDatabase::SetFilesInClear(bool inClear)
+void SetDatabaseFilesInClear(bool inClear)
 {
     clearFiles = inClear;
 }

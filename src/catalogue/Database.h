@@ -6,8 +6,7 @@
 // (AES-256-CBC, PBKDF2 64 000 iterations, 1 024-byte pages, HMAC-SHA1) so that files stay readable
 // across library versions, then probes the file with a read, so that a wrong key, a plain SQLite
 // file or a file that is no database fails at open with a clear error rather than at the first
-// query. An existing file passes the checks of DatabaseFileCheck.h first (its header before SQLite
-// reads it, its schema after): a file crafted to mislead SQLite is refused, never read. TOVQuery owns one prepared statement with named parameters (":pName") and reads the
+// query. TOVQuery owns one prepared statement with named parameters (":pName") and reads the
 // current row by column name, letter case ignored, after the reading rules of the catalogue:
 // NULL gives 0 / 0.0 / "" / false, nullable reals keep the target's value, one-byte codes keep the
 // low eight bits, a column absent from the result is an error. TOVTransaction commits on request
@@ -65,12 +64,6 @@ public:
     int changes() const;
     // Whether the file holds a table of that name (letter case ignored).
     bool hasTable(const QString& table);
-
-#ifdef KOR_FUZZ_PLAINTEXT_FILES
-    // Whether the files opened and created from now on are in clear (the default of the fuzz build)
-    // or encrypted as in the program. Fuzz build only.
-    static void SetFilesInClear(bool inClear);
-#endif
 
     // The raw handle, for the few callers that need the C API itself (the catalogue builder).
     sqlite3* handle() const { return m_db; }

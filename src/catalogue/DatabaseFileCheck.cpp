@@ -3,7 +3,7 @@
 #include "app/KORError.h"
 #include "catalogue/CipherPage.h"
 #include "catalogue/Logging.h"
-#include "catalogue/Texts.h"
+#include "catalogue/FileCheckTexts.h"
 
 #include <QFile>
 #include <cstdint>
@@ -59,7 +59,7 @@ std::uint32_t headerPageSize(const QByteArray& page)
 
 QString fault(const char* field, qint64 value)
 {
-    return KORTexts::EnteteEndommage.arg(QStringLiteral("%1 %2").arg(QString::fromUtf8(field)).arg(value));
+    return KORFileCheckTexts::EnteteEndommage.arg(QStringLiteral("%1 %2").arg(QString::fromUtf8(field)).arg(value));
 }
 
 QByteArray readStart(const QString& path, qint64 size, qint64& fileSize)
@@ -109,7 +109,7 @@ QString createdKind(const QString& sql)
 
 std::optional<QString> HeaderFault(const QByteArray& page, qint64 fileSize, int pageSize, int reservedSize)
 {
-    if (page.size() < HeaderSize || !page.startsWith(SqliteMagic))
+    if (page.size() <= HeaderSize || !page.startsWith(SqliteMagic))
         return fault("signature", 0);
     if (headerPageSize(page) != static_cast<std::uint32_t>(pageSize))
         return fault("taille de page", headerPageSize(page));
@@ -210,7 +210,7 @@ std::optional<QString> SchemaFault(sqlite3* db)
         const bool ours = kind == QLatin1String("TABLE") || kind == QLatin1String("INDEX") ||
                           kind == QLatin1String("UNIQUE");
         if (!ours || name.startsWith(QLatin1String("sqlite_stat"), Qt::CaseInsensitive))
-            found = KORTexts::SchemaRefuse.arg(type + QLatin1Char(' ') + name);
+            found = KORFileCheckTexts::SchemaRefuse.arg(type + QLatin1Char(' ') + name);
     }
     if (!found && rc != SQLITE_DONE)
         found = QString::fromUtf8(sqlite3_errmsg(db));

@@ -55,10 +55,5 @@ inline const QString TransactionInterrompue =
 // %1: file path, %2: reason.
 inline const QString EcritureImpossible = QStringLiteral("Impossible d’écrire %1 : %2");
 inline const QString AucuneLigne = QStringLiteral("Aucune ligne de résultat.");
-inline const QString ChiffrementImpossible = QStringLiteral("Le chiffrement des pages a échoué.");
-// %1: the field of the header and its value.
-inline const QString EnteteEndommage = QStringLiteral("en-tête de la base endommagé (%1)");
-// %1: kind and name of the schema object.
-inline const QString SchemaRefuse = QStringLiteral("objet non admis dans la base (%1)");
 
 } // namespace KORTexts

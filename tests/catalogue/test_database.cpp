@@ -244,7 +244,8 @@ TEST(DatabaseOpening, BadFilesFailAtOpen)
              dbtest::makeEncrypted(p, Key, dbtest::bulkSql(60));
              dbtest::truncateFile(p, 3 * 1024);
          },
-         QStringLiteral("database disk image is malformed")},
+         // Its header still counts every page: refused before SQLite reads it.
+         QStringLiteral("en-tête de la base endommagé (nombre de pages")},
         {"truncated within a page",
          [](const QString& p) {
              dbtest::makeEncrypted(p, Key, dbtest::bulkSql(60));
