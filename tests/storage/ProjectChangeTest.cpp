@@ -80,7 +80,7 @@ QStringList wholeProject(TOVKORProject& project, const QString& path)
     TOVKORValidationTree tree;
     BuildValidationTree(tree, project, TOVKORValidationRunOptions{true, true});
     for (const TOVKORValidationTreeNode* node : tree.FlatNodes())
-        lines << QStringLiteral("validation|%1|%2").arg(node->Text).arg(int(node->StateLevel()));
+        lines << QStringLiteral("validation|%1|%2").arg(node->Text).arg(node->ImageIndex);
     lines << QStringLiteral("valide|%1").arg(project.IsValid());
     return lines + fileRows(project, path);
 }
