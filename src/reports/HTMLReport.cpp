@@ -14,6 +14,7 @@
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "model/Site.h"
+#include "reports/ReportCharts.h"
 #include "reports/Texts.h"
 
 #include <QFileInfo>
@@ -493,6 +494,7 @@ void GetHTMLReport(const TOVKORProject& project, QStringList& sl, bool bDetaille
     sl << QStringLiteral("<br>");
 
     addBuildingTable(project, sl, bModeAnalyse, showAppui);
+    AddReportCharts(project, sl);
 
     for (const auto& site : project.Sites())
         addBuildingBlock(project, *site, sl, bDetaille, showAppui);

@@ -11,6 +11,7 @@
 #include "model/ValidationFindings.h"
 #include "model/ValidationTree.h"
 #include "ui/DetailAppui.h"
+#include "ui/GraphiquesPanel.h"
 #include "ui/SeuilBar.h"
 #include "ui/SommaireModels.h"
 #include "ui/Step3Texts.h"
@@ -167,12 +168,19 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     lcgDeclaration->setVisible(false);
     connect(chkConfirmedByUser, &QCheckBox::toggled, this, &TSommairePage::confirmationChanged);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(tvSommaireAppui);
     layout->addLayout(treeRow, 1);
     layout->addWidget(titre);
     layout->addLayout(summary);
     layout->addWidget(lcgDeclaration);
+
+    // The pictures of the request beside the summary; a building's bar selects its row.
+    m_graphiques = new TGraphiquesPanel(this);
+    connect(m_graphiques, &TGraphiquesPanel::siteClicked, this, &TSommairePage::SelectSiteRow);
+    auto* page = new QHBoxLayout(this);
+    page->addLayout(layout, 2);
+    page->addWidget(m_graphiques, 1);
 
     m_bonusDialog = new TfrmDetailAppui(this);
     m_validationDialog = new TfrmValidation(this);
@@ -205,6 +213,7 @@ void TSommairePage::clearViews()
         w->setVisible(true);
     if (m_seuilBar)
         m_seuilBar->Refresh(nullptr);
+    m_graphiques->Display(nullptr);
 }
 
 void TSommairePage::DisplayProject(TOVKORProject* project)
@@ -355,6 +364,7 @@ void TSommairePage::RefreshSommaire()
 
     if (m_seuilBar)
         m_seuilBar->Refresh(m_project);
+    m_graphiques->Display(m_project);
 
     imgValide->setVisible(totaux.Valide);
     pnlValidationVide->setVisible(totaux.Valide && m_treeModel->rowCount() == 0);
@@ -490,4 +500,14 @@ void TSommairePage::DeleteBonus()
         return;
     site->ClearAppuiSelectionner();
     afterBonusChange();
+}
+
+void TSommairePage::SelectSiteRow(int siteIndex)
+{
+    if (siteIndex < 0 || siteIndex >= m_sommaireModel->rowCount())
+        return;
+    const QModelIndex index = m_sommaireModel->index(siteIndex, 0);
+    tvSommaireAppui->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tvSommaireAppui->setCurrentIndex(index);
+    tvSommaireAppui->scrollTo(index);
 }
