@@ -109,13 +109,13 @@ TEST_F(ChartData, PrescriptiveProgrammeDrawsTheSupportOnlyOnceShown)
     const TKORGraphique& appui = un(graphiques, K::AppuiParBatiment);
     EXPECT_EQ(appui.Series, QStringList{QStringLiteral("Appui financier")});
     EXPECT_EQ(libelles(appui), (QStringList{QStringLiteral("1 - Aréna"), QStringLiteral("2 - École")}));
-    EXPECT_EQ(appui.Barres[0].Textes, QStringList{groupe("1 117 $")});
+    EXPECT_EQ(appui.Barres[0].Textes, QStringList{groupe("1 117") + QStringLiteral(" $")});
     EXPECT_EQ(appui.Barres[1].SiteIndex, 1);
     EXPECT_EQ(appui.Total, env.projet->GetAppuiTotal());
     EXPECT_EQ(appui.Total, totalColonne(TKORSommaireColumn::TotalAppui));
-    EXPECT_EQ(appui.TexteAlternatif(), QStringLiteral("Appui financier par bâtiment : 1 - Aréna : ") +
-                                           groupe("1 117 $") + QStringLiteral(" ; 2 - École : 60 $ ; total : ") +
-                                           groupe("1 177 $") + QStringLiteral("."));
+    EXPECT_EQ(appui.TexteAlternatif(), QStringLiteral("Appui financier par bâtiment : 1 - Aréna : ") + groupe("1 117") +
+                                           QStringLiteral(" $") + QStringLiteral(" ; 2 - École : 60 $ ; total : ") +
+                                           groupe("1 177") + QStringLiteral(" $") + QStringLiteral("."));
 
     // Categories by their catalogue order, under their root; the buildings' rule shown apart.
     const TKORGraphique& categories = un(graphiques, K::EconomiesParCategorie);
@@ -126,20 +126,22 @@ TEST_F(ChartData, PrescriptiveProgrammeDrawsTheSupportOnlyOnceShown)
     EXPECT_EQ(categories.Barres[2].Total, 500.0);
     EXPECT_TRUE(categories.Barres[2].Ajustement);
     EXPECT_EQ(categories.Total, env.projet->EconomiesAdmissiblesTotal());
-    EXPECT_EQ(categories.TexteTotal, groupe("24 045 kWh"));
+    EXPECT_EQ(categories.TexteTotal, groupe("24 045") + QStringLiteral(" kWh"));
 
     const TKORGraphique& energies = un(graphiques, K::EnergiesParBatiment);
     EXPECT_FALSE(energies.Empile);
     EXPECT_EQ(energies.Barres[1].Valeurs, (std::vector<double>{2000.0, -300.0}));
-    EXPECT_EQ(energies.Barres[1].Textes, (QStringList{groupe("2 000 kWh"), QStringLiteral("-300 kWh")}));
+    EXPECT_EQ(energies.Barres[1].Textes,
+              (QStringList{groupe("2 000") + QStringLiteral(" kWh"), QStringLiteral("-300 kWh")}));
     EXPECT_EQ(energies.TotauxSeries.at(0), totalColonne(TKORSommaireColumn::Electrique));
     EXPECT_EQ(energies.TotauxSeries.at(1), totalColonne(TKORSommaireColumn::Combustible));
 
     const TKORGraphique& seuil = un(graphiques, K::Seuil);
     EXPECT_EQ(seuil.Pourcentage, 117); // 1 177 / 1 000, truncated, not capped
-    EXPECT_EQ(seuil.TexteAlternatif(), QStringLiteral("Seuil minimal du programme : atteint ") + groupe("1 177 $") +
-                                           QStringLiteral(" sur ") + groupe("1 000 $") + QStringLiteral(", soit 117") +
-                                           Nbsp + QStringLiteral("%."));
+    EXPECT_EQ(seuil.TexteAlternatif(), QStringLiteral("Seuil minimal du programme : atteint ") + groupe("1 177") +
+                                           QStringLiteral(" $") + QStringLiteral(" sur ") + groupe("1 000") +
+                                           QStringLiteral(" $") + QStringLiteral(", soit 117") + Nbsp +
+                                           QStringLiteral("%."));
 }
 
 // Programme 3, one building of 50 010 kWh at 0,05 + 0,06 $/kWh: 5 501,1 -> 5 501 $, of which the
@@ -162,11 +164,12 @@ TEST_F(ChartData, CustomProgrammeSplitsASingleBuildingIntoBaseAndBonus)
     EXPECT_EQ(appui.Total, 5501.0);
     EXPECT_EQ(appui.Total, totalColonne(TKORSommaireColumn::TotalAppui));
     EXPECT_EQ(appui.TexteAlternatif(), QStringLiteral("Appui financier par bâtiment : 1 - Tour : Base ") +
-                                           groupe("2 500 $") + QStringLiteral(", Bonification ") + groupe("3 001 $") +
-                                           QStringLiteral(" (total ") + groupe("5 501 $") +
-                                           QStringLiteral(") ; total : ") + groupe("5 501 $") + QStringLiteral("."));
+                                           groupe("2 500") + QStringLiteral(" $") + QStringLiteral(", Bonification ") +
+                                           groupe("3 001") + QStringLiteral(" $") + QStringLiteral(" (total ") +
+                                           groupe("5 501") + QStringLiteral(" $") + QStringLiteral(") ; total : ") +
+                                           groupe("5 501") + QStringLiteral(" $") + QStringLiteral("."));
     EXPECT_EQ(un(graphiques, K::Seuil).Pourcentage, 100);
-    EXPECT_EQ(un(graphiques, K::Seuil).TexteSeuil, groupe("50 000 kWh"));
+    EXPECT_EQ(un(graphiques, K::Seuil).TexteSeuil, groupe("50 000") + QStringLiteral(" kWh"));
 
     // Without bonus, one building's support would only repeat the total: not drawn; the savings
     // still are, and the threshold counted in kWh does not depend on the support.
