@@ -18,6 +18,7 @@ namespace {
 constexpr double Marge = 4.0;
 constexpr double HauteurLigne = 22.0;   // one bar and its gap
 constexpr double EpaisseurBarre = 14.0; // a bar (all series of a bar together)
+constexpr double EpaisseurSerie = 12.0; // one series of side-by-side bars: room for its value
 constexpr double HauteurLegende = 18.0;
 constexpr double HauteurAxe = 16.0;
 constexpr double EcartHachure = 5.0;
@@ -47,6 +48,12 @@ std::pair<double, double> etendue(const TKORGraphique& g, const TKORGraphiqueBar
         }
     }
     return {bas, haut};
+}
+
+// Height of one bar's row: side-by-side series each get room for their written value.
+double hauteurLigne(const TKORGraphique& g)
+{
+    return g.Empile || g.Series.size() < 2 ? HauteurLigne : g.Series.size() * EpaisseurSerie + 8.0;
 }
 
 // A step of 1, 2 or 5 × 10^n giving about four intervals over `portee`.
@@ -152,7 +159,7 @@ QBrush BrosseAjustement()
 double HauteurGraphique(const TKORGraphique& g, double /*largeur*/)
 {
     const double legende = g.Series.size() > 1 || g.Kind == TKORGraphiqueKind::Seuil ? HauteurLegende : 0.0;
-    return 2 * Marge + legende + std::max<std::size_t>(1, g.Barres.size()) * HauteurLigne + HauteurAxe;
+    return 2 * Marge + legende + std::max<std::size_t>(1, g.Barres.size()) * hauteurLigne(g) + HauteurAxe;
 }
 
 void PaintGraphique(QPainter& p, const QRectF& zone, const TKORGraphique& g)
@@ -223,7 +230,8 @@ void PaintGraphique(QPainter& p, const QRectF& zone, const TKORGraphique& g)
     }
 
     const double haut = y;
-    const double bas = y + std::max<std::size_t>(1, g.Barres.size()) * HauteurLigne;
+    const double ligneH = hauteurLigne(g);
+    const double bas = y + std::max<std::size_t>(1, g.Barres.size()) * ligneH;
 
     // Grid and axis labels.
     const double pas = pasAxe(maximum - minimum);
@@ -241,17 +249,17 @@ void PaintGraphique(QPainter& p, const QRectF& zone, const TKORGraphique& g)
     // Bars.
     for (std::size_t i = 0; i < g.Barres.size(); ++i) {
         const TKORGraphiqueBarre& b = g.Barres[i];
-        const double ligne = haut + i * HauteurLigne;
-        const double centre = ligne + HauteurLigne / 2;
+        const double ligne = haut + i * ligneH;
+        const double centre = ligne + ligneH / 2;
         p.setFont(normal);
         p.setPen(Qt::black);
-        p.drawText(QRectF(zone.left() + Marge, ligne, largeurLibelles - 6, HauteurLigne),
-                   Qt::AlignRight | Qt::AlignVCenter, fm.elidedText(b.Libelle, Qt::ElideRight, largeurLibelles - 6));
+        p.drawText(QRectF(zone.left() + Marge, ligne, largeurLibelles - 6, ligneH), Qt::AlignRight | Qt::AlignVCenter,
+                   fm.elidedText(b.Libelle, Qt::ElideRight, largeurLibelles - 6));
 
         double finPositive = 0.0;
         double finNegative = 0.0;
-        const double epaisseurSerie =
-            g.Empile ? EpaisseurBarre : EpaisseurBarre / std::max<std::size_t>(1, b.Valeurs.size());
+        const double epaisseurSerie = g.Empile || b.Valeurs.size() < 2 ? EpaisseurBarre : EpaisseurSerie;
+        const double epaisseurTotale = epaisseurSerie * (g.Empile ? 1.0 : double(b.Valeurs.size()));
         for (std::size_t s = 0; s < b.Valeurs.size(); ++s) {
             const double v = b.Valeurs[s];
             double depart = 0.0;
@@ -293,7 +301,7 @@ void PaintGraphique(QPainter& p, const QRectF& zone, const TKORGraphique& g)
             p.setFont(gras);
             p.setPen(Qt::black);
             const double fin = x(finPositive);
-            p.drawText(QRectF(fin + 3, ligne, zone.right() - fin - 3, HauteurLigne), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRectF(fin + 3, ligne, zone.right() - fin - 3, ligneH), Qt::AlignLeft | Qt::AlignVCenter,
                        b.TexteTotal);
         }
     }
@@ -311,9 +319,7 @@ void PaintGraphique(QPainter& p, const QRectF& zone, const TKORGraphique& g)
 QImage RenderGraphique(const TKORGraphique& graphique, double largeur, double echelle)
 {
     const double hauteur = HauteurGraphique(graphique, largeur);
-    // An alpha channel keeps the picture lossless in a PDF (Qt writes opaque pictures as JPEG).
-    QImage image(QSize(int(std::ceil(largeur * echelle)), int(std::ceil(hauteur * echelle))),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(int(std::ceil(largeur * echelle)), int(std::ceil(hauteur * echelle))), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(echelle, echelle);

@@ -114,19 +114,17 @@ TEST(ReportChartsTest, PdfHoldsThePicturesAndTheirFiguresAsText)
                                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (images.isEmpty() || text.isEmpty())
         GTEST_SKIP() << "pdfimages / pdftotext (poppler-utils) not installed";
-    // One picture per chart (each with its soft mask, which keeps it lossless): the third column of
-    // pdfimages' list is the kind of each entry.
+    // One picture per chart, at about 290 pixels per inch: the third column of pdfimages' list is
+    // the kind of each entry, the thirteenth its horizontal resolution.
     int pictures = 0;
-    int masks = 0;
     for (const QString& line : images.split(QLatin1Char('\n'))) {
         const QStringList columns = line.simplified().split(QLatin1Char(' '));
-        if (columns.size() > 3 && columns[2] == QLatin1String("image"))
+        if (columns.size() > 13 && columns[2] == QLatin1String("image")) {
             ++pictures;
-        if (columns.size() > 3 && columns[2] == QLatin1String("smask"))
-            ++masks;
+            EXPECT_GE(columns[12].toInt(), 250) << line.toStdString();
+        }
     }
     EXPECT_EQ(pictures, 4) << images.toStdString();
-    EXPECT_EQ(masks, 4);
     const QString plain = QString(text).replace(QChar(0x00A0), QLatin1Char(' ')).simplified();
     for (const char* figure :
          {"Appui financier par bâtiment", "Économies admissibles par catégorie de mesures", "Éclairage : 1 500 kWh",
