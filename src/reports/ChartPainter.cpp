@@ -268,8 +268,7 @@ void PaintGraphique(QPainter& p, const QRectF& zone, const TKORGraphique& g)
             const double fin = depart + v;
             if (g.Empile)
                 (v < 0.0 ? finNegative : finPositive) = fin;
-            const double top =
-                g.Empile ? centre - EpaisseurBarre / 2 : centre - EpaisseurBarre / 2 + s * epaisseurSerie;
+            const double top = centre - epaisseurTotale / 2 + (g.Empile ? 0.0 : double(s) * epaisseurSerie);
             const QRectF r(QPointF(std::min(x(depart), x(fin)), top),
                            QPointF(std::max(x(depart), x(fin)), top + epaisseurSerie));
             const QColor couleur = b.Ajustement ? Pal::CouleurAjustement()
