@@ -233,8 +233,9 @@ QString TKORGraphique::TexteAlternatif() const
     if (Series.size() > 1 && !Empile) {
         QStringList totaux;
         for (qsizetype s = 0; s < Series.size(); ++s)
-            totaux << T::AlternatifSerie.arg(Series[s],
-                                             TOVNumberFormat::Entier(TotauxSeries.at(static_cast<std::size_t>(s))));
+            totaux << T::AlternatifSerie.arg(
+                Series[s], texte(TotauxSeries.at(static_cast<std::size_t>(s)),
+                                 Kind == TKORGraphiqueKind::AppuiParBatiment ? Unite::Dollars : Unite::Kwh));
         parties << T::AlternatifTotal.arg(totaux.join(QStringLiteral(", ")));
     } else {
         parties << T::AlternatifTotal.arg(TexteTotal);
