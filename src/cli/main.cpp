@@ -16,13 +16,14 @@ int main(int argc, char** argv)
     // A write beyond the file-size limit then fails with its error, which the save reports and
     // cleans up after, instead of ending the process on the spot with a partial file left.
     std::signal(SIGXFSZ, SIG_IGN);
-    // kor-cli never shows a window, but the PDF of a report (--pdf) needs the fonts of a GUI
-    // application: only then is one created, on the offscreen platform unless the user chose one.
-    bool pdf = false;
+    // kor-cli never shows a window, but a report (its pictures, and its PDF with --pdf) needs the
+    // fonts of a GUI application: only then is one created, on the offscreen platform unless the
+    // user chose one.
+    bool gui = false;
     for (int i = 1; i < argc; ++i)
-        pdf = pdf || std::strcmp(argv[i], "--pdf") == 0;
+        gui = gui || std::strcmp(argv[i], "--pdf") == 0 || std::strcmp(argv[i], "report") == 0;
     std::unique_ptr<QCoreApplication> app;
-    if (pdf) {
+    if (gui) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);

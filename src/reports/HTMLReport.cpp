@@ -15,6 +15,7 @@
 #include "model/Project.h"
 #include "model/Site.h"
 #include "reports/ChangementsReport.h"
+#include "reports/ReportCharts.h"
 #include "reports/Texts.h"
 
 #include <QFileInfo>
@@ -498,6 +499,7 @@ void GetHTMLReport(const TOVKORProject& project, QStringList& sl, bool bDetaille
         AddChangementsSection(*changements, sl);
 
     addBuildingTable(project, sl, bModeAnalyse, showAppui);
+    AddReportCharts(project, sl);
 
     for (const auto& site : project.Sites())
         addBuildingBlock(project, *site, sl, bDetaille, showAppui);

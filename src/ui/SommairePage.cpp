@@ -12,6 +12,7 @@
 #include "model/ValidationTree.h"
 #include "ui/BandHeader.h"
 #include "ui/DetailAppui.h"
+#include "ui/GraphiquesPanel.h"
 #include "ui/SeuilBar.h"
 #include "ui/SommaireModels.h"
 #include "ui/Step3Texts.h"
@@ -178,7 +179,7 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
         },
         this);
     m_bandes->setObjectName(QStringLiteral("hdrBandesSommaire"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     auto* grid = new QVBoxLayout;
     grid->setSpacing(0);
     grid->addWidget(m_bandes);
@@ -188,6 +189,13 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     layout->addWidget(titre);
     layout->addLayout(summary);
     layout->addWidget(lcgDeclaration);
+
+    // The pictures of the request beside the summary; a building's bar selects its row.
+    m_graphiques = new TGraphiquesPanel(this);
+    connect(m_graphiques, &TGraphiquesPanel::siteClicked, this, &TSommairePage::SelectSiteRow);
+    auto* page = new QHBoxLayout(this);
+    page->addLayout(layout, 2);
+    page->addWidget(m_graphiques, 1);
 
     m_bonusDialog = new TfrmDetailAppui(this);
     m_validationDialog = new TfrmValidation(this);
@@ -220,6 +228,7 @@ void TSommairePage::clearViews()
         w->setVisible(true);
     if (m_seuilBar)
         m_seuilBar->Refresh(nullptr);
+    m_graphiques->Display(nullptr);
 }
 
 void TSommairePage::DisplayProject(TOVKORProject* project)
@@ -373,6 +382,7 @@ void TSommairePage::RefreshSommaire()
 
     if (m_seuilBar)
         m_seuilBar->Refresh(m_project);
+    m_graphiques->Display(m_project);
 
     imgValide->setVisible(totaux.Valide);
     pnlValidationVide->setVisible(totaux.Valide && m_treeModel->rowCount() == 0);
@@ -519,4 +529,14 @@ void TSommairePage::DeleteBonus()
         return;
     site->ClearAppuiSelectionner();
     afterBonusChange();
+}
+
+void TSommairePage::SelectSiteRow(int siteIndex)
+{
+    if (siteIndex < 0 || siteIndex >= m_sommaireModel->rowCount())
+        return;
+    const QModelIndex index = m_sommaireModel->index(siteIndex, 0);
+    tvSommaireAppui->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tvSommaireAppui->setCurrentIndex(index);
+    tvSommaireAppui->scrollTo(index);
 }

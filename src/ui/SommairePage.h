@@ -22,6 +22,7 @@ class QToolButton;
 class QTreeView;
 class TfrmDetailAppui;
 class TfrmValidation;
+class TGraphiquesPanel;
 class TKORSommaireModel;
 class TKORValidationTreeModel;
 class TOVKORProject;
@@ -79,6 +80,10 @@ public:
     // Asks "Supprimer la bonification de l’appui pour le site <nom> ?"; on Yes clears the bonus.
     void DeleteBonus();
 
+    // Selects the summary row of the building `siteIndex` (0-based), as a click on its bar does.
+    void SelectSiteRow(int siteIndex);
+    TGraphiquesPanel& Graphiques() const { return *m_graphiques; }
+
     TfrmDetailAppui& BonusDialog() const { return *m_bonusDialog; }
     TfrmValidation& ValidationDialog() const { return *m_validationDialog; }
     const TOVKORValidationTree& Tree() const { return *m_tree; }
@@ -129,4 +134,5 @@ private:
     QLabel* imgNonConfirme = nullptr;
     TfrmDetailAppui* m_bonusDialog = nullptr;
     TfrmValidation* m_validationDialog = nullptr;
+    TGraphiquesPanel* m_graphiques = nullptr;
 };
