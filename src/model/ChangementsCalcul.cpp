@@ -3,6 +3,7 @@
 #include "catalogue/MesureInfo.h"
 #include "model/Appui.h"
 #include "model/ChangementsTexts.h"
+#include "model/EconomiesAdmissibles.h"
 #include "model/MesureImplantee.h"
 #include "model/MesureImplanteeList.h"
 #include "model/NumberFormat.h"
@@ -65,7 +66,7 @@ void ajouterTotauxProjet(TOVKORChangementsCalcul& result, const TOVKORProject& p
     }
     std::int64_t admissibles = 0;
     for (const SommesEnregistrees& s : sommes)
-        admissibles += TOVKORSite::EconomiesAdmissiblesDe(s.Batiment, s.Electrique);
+        admissibles += EconomiesAdmissiblesDe(s.Batiment, s.Electrique);
 
     double appui = 0.0;
     bool appuiConnu = true;

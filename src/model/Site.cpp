@@ -5,6 +5,7 @@
 #include "catalogue/Texts.h"
 #include "catalogue/VocationInfo.h"
 #include "model/Appui.h"
+#include "model/EconomiesAdmissibles.h"
 #include "model/MesureImplantee.h"
 #include "model/MesureImplanteeList.h"
 #include "model/Project.h"

@@ -9,7 +9,6 @@
 
 #include <QHash>
 #include <QString>
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -115,11 +114,6 @@ public:
     std::int32_t GetEconomiesBatiment() const;
     // min(GetEconomiesBatiment, GetEconomiesElectrique), raised to 0 when negative.
     std::int32_t GetEconomiesAdmissibles() const;
-    // The same rule over any two totals (the figures stored in a project file, for one).
-    static std::int64_t EconomiesAdmissiblesDe(std::int64_t economiesBatiment, std::int64_t economiesElectrique)
-    {
-        return std::max<std::int64_t>(0, std::min(economiesBatiment, economiesElectrique));
-    }
 
     // Support rates in $/kWh: base (set at sealing under programme 3) and bonus.
     double AppuiKWhBase() const { return FAppuiBase; }

@@ -70,10 +70,10 @@ void TfrmChangementsCalcul::Btn_CopierClick()
 {
     if (!m_changements)
         return;
-    auto* data = new QMimeData;
-    data->setText(TOVKORChangementsTextes::Lignes(*m_changements).join(QLatin1Char('\n')));
-    data->setHtml(ReportHtml());
-    QGuiApplication::clipboard()->setMimeData(data);
+    auto* mime = new QMimeData;
+    mime->setText(TOVKORChangementsTextes::Lignes(*m_changements).join(QLatin1Char('\n')));
+    mime->setHtml(ReportHtml());
+    QGuiApplication::clipboard()->setMimeData(mime);
 }
 
 void TfrmChangementsCalcul::keyPressEvent(QKeyEvent* event)

@@ -26,21 +26,13 @@ const QString ProjectKey = QStringLiteral("changes-command-project");
 class ChangesCommand : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = new TempDir;
-        updated::BuildCatalogue(s_dir->file(QStringLiteral("avant.sdb")), CatalogueKey, false);
-        updated::BuildCatalogue(s_dir->file(QStringLiteral("apres.sdb")), CatalogueKey, true);
-    }
+    static void SetUpTestSuite() { s_catalogues = new updated::Catalogues(CatalogueKey); }
     static void TearDownTestSuite()
     {
-        delete s_dir;
-        s_dir = nullptr;
+        delete s_catalogues;
+        s_catalogues = nullptr;
     }
-    static QString catalogue(bool updatedOne)
-    {
-        return s_dir->file(updatedOne ? QStringLiteral("apres.sdb") : QStringLiteral("avant.sdb"));
-    }
+    static QString catalogue(bool updatedOne) { return updatedOne ? s_catalogues->Apres() : s_catalogues->Avant(); }
 
     struct Run
     {
@@ -75,7 +67,7 @@ protected:
         return r;
     }
 
-    static inline TempDir* s_dir = nullptr;
+    static inline updated::Catalogues* s_catalogues = nullptr;
     TempDir m_dir;
 };
 
@@ -154,10 +146,11 @@ TEST_F(ChangesCommand, UpdatedCataloguePrintsEachFigureThatMoved)
         EXPECT_EQ(o.value(QStringLiteral("measure")), e.measure ? QJsonValue(*e.measure) : QJsonValue());
         EXPECT_EQ(o.value(QStringLiteral("field")).toString(), QString::fromLatin1(e.field));
         EXPECT_NEAR(o.value(QStringLiteral("stored")).toDouble(), e.stored, 1e-9);
-        if (e.recomputed)
+        if (e.recomputed) {
             EXPECT_NEAR(o.value(QStringLiteral("recomputed")).toDouble(), *e.recomputed, 1e-9);
-        else
+        } else {
             EXPECT_TRUE(o.value(QStringLiteral("recomputed")).isNull());
+        }
         EXPECT_EQ(o.value(QStringLiteral("dropped")).toBool(), !e.recomputed.has_value());
     }
 

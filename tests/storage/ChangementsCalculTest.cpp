@@ -31,8 +31,9 @@ void ExpectChiffres(const TOVKORChangement& changement, const std::vector<Attend
         EXPECT_EQ(changement.Chiffres[i].Chiffre, attendus[i].Chiffre);
         EXPECT_DOUBLE_EQ(changement.Chiffres[i].Avant, attendus[i].Avant);
         ASSERT_EQ(changement.Chiffres[i].Apres.has_value(), attendus[i].Apres.has_value());
-        if (attendus[i].Apres)
+        if (attendus[i].Apres) {
             EXPECT_DOUBLE_EQ(*changement.Chiffres[i].Apres, *attendus[i].Apres);
+        }
     }
 }
 

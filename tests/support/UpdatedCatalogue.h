@@ -48,6 +48,23 @@ inline void BuildCatalogue(const QString& path, const QString& key, bool withUpd
     TOVCatalogueBuilder::Build(scripts, path, key, true);
 }
 
+// Both catalogues, before and after the update, keyed `key`, in a folder of their own (built once per
+// test suite: each build takes a moment).
+class Catalogues
+{
+public:
+    explicit Catalogues(const QString& key)
+    {
+        BuildCatalogue(Avant(), key, false);
+        BuildCatalogue(Apres(), key, true);
+    }
+    QString Avant() const { return m_dir.file(QStringLiteral("avant.sdb")); }
+    QString Apres() const { return m_dir.file(QStringLiteral("apres.sdb")); }
+
+private:
+    TempDir m_dir;
+};
+
 inline constexpr int MesureToiture = 1801;
 inline constexpr int MesureToitureBlanche = 1802;
 inline constexpr int MesureAutre = 500002;

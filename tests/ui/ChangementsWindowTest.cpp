@@ -25,27 +25,22 @@ const QString CatalogueKey = QStringLiteral("changes-window-catalogue");
 class ChangementsWindow : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = new TempDir;
-        updated::BuildCatalogue(s_dir->file(QStringLiteral("avant.sdb")), CatalogueKey, false);
-        updated::BuildCatalogue(s_dir->file(QStringLiteral("apres.sdb")), CatalogueKey, true);
-    }
+    static void SetUpTestSuite() { s_catalogues = new updated::Catalogues(CatalogueKey); }
     static void TearDownTestSuite()
     {
-        delete s_dir;
-        s_dir = nullptr;
+        delete s_catalogues;
+        s_catalogues = nullptr;
     }
 
     void SetUp() override
     {
         install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueKey);
         // The request, saved by a program on the catalogue before the update.
-        startOn(QStringLiteral("avant.sdb"));
+        startOn(s_catalogues->Avant());
         path = install.Dir.file(QStringLiteral("Demande") + KORApp().DM().DefaultExt());
         TOVKORProjectFile::SaveToFile(*updated::Request(), path);
         // The program of the test, on the updated catalogue.
-        startOn(QStringLiteral("apres.sdb"));
+        startOn(s_catalogues->Apres());
         window = std::make_unique<TfrmKORMain>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -62,7 +57,7 @@ protected:
     {
         window.reset();
         app.reset();
-        install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), s_dir->file(catalogue));
+        install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), catalogue);
         app = std::make_unique<TOVAppKOR>(install.Context(), TOVAppKORProgrammeMode::NIV);
         app->Initialize();
     }
@@ -70,7 +65,7 @@ protected:
     QAction* action() const { return window->findChild<QAction*>(QStringLiteral("actChangementsCalcul")); }
     QWidget* group() const { return window->findChild<QWidget*>(QStringLiteral("rbgChangements")); }
 
-    static inline TempDir* s_dir = nullptr;
+    static inline updated::Catalogues* s_catalogues = nullptr;
     UiTestInstallation install;
     std::unique_ptr<TOVAppKOR> app;
     std::unique_ptr<TfrmKORMain> window;
