@@ -23,6 +23,8 @@
 #include "ui/SuperUser.h"
 #include "ui/Texts.h"
 #include "ui/UserSettings.h"
+#include "ui/WorkbookActions.h"
+#include "ui/WorkbookTexts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -353,6 +355,15 @@ void TfrmKORMain::createActions()
     ActRappSynthese = makeAction("ActRappSynthese", UiTexts::RapportSynthese, QStringLiteral("rapport-synthese"));
     connect(ActRappSaisie, &QAction::triggered, this, [this] { Guarded([this] { ShowReport(true); }); });
     connect(ActRappSynthese, &QAction::triggered, this, [this] { Guarded([this] { ShowReport(false); }); });
+    actExportClasseur =
+        makeAction("actExportClasseur", KORWorkbookTexts::ExporterEnClasseur, QStringLiteral("classeur"));
+    actExportClasseur->setToolTip(KORWorkbookTexts::ExporterHint);
+    connect(actExportClasseur, &QAction::triggered, this, [this] {
+        Guarded([this] {
+            if (FProject)
+                KORWorkbook::Exporter(this, *m_fileDialogs, *FProject);
+        });
+    });
 
     grpEtapes = new QActionGroup(this);
     grpEtapes->setObjectName(QStringLiteral("grpEtapes"));
@@ -450,7 +461,8 @@ void TfrmKORMain::createRibbon()
     // Small buttons in two columns: the ribbon keeps every caption whole at the window's width.
     auto* outilsGrid = new QGridLayout;
     outilsGrid->setSpacing(0);
-    const QList<QAction*> outilsActions = {ActRappSaisie, ActRappSynthese, mnuAide1, actShowCalculator};
+    const QList<QAction*> outilsActions = {ActRappSaisie, ActRappSynthese, mnuAide1, actShowCalculator,
+                                           actExportClasseur};
     for (int i = 0; i < outilsActions.size(); ++i)
         outilsGrid->addWidget(smallButton(outilsActions[i]), i % 2, i / 2);
     outils.Buttons->addLayout(outilsGrid);
@@ -608,6 +620,7 @@ void TfrmKORMain::createApplicationMenu()
     connect(back, &QToolButton::clicked, this, [this] { ShowApplicationMenu(false); });
     menuButton(QStringLiteral("btnEnregistrer"), SaveProjectACT);
     menuButton(QStringLiteral("btnEnregistrerSous"), SaveAsProjectACT);
+    menuButton(QStringLiteral("btnExporterClasseur"), actExportClasseur);
     separator();
     menuButton(QStringLiteral("btnOuvrir"), OpenProjectACT);
     separator();
@@ -690,6 +703,11 @@ void TfrmKORMain::createApplicationMenu()
     m_newProjectPage->setAttribute(Qt::WA_StyledBackground);
     connect(m_newProjectPage, &TNewProjectPage::createRequested, this,
             [this] { Guarded([this] { CreateNewProject(); }); });
+    connect(m_newProjectPage, &TNewProjectPage::importRequested, this,
+            [this] { Guarded([this] { CreateProjectFromWorkbook(); }); });
+    connect(m_newProjectPage, &TNewProjectPage::templateRequested, this, [this] {
+        Guarded([this] { KORWorkbook::EcrireModele(this, *m_fileDialogs, m_newProjectPage->Programme()); });
+    });
     m_backstageTabs->addWidget(m_newProjectPage);
 
     layout->addWidget(m_backstageTabs, 1);
@@ -853,6 +871,7 @@ void TfrmKORMain::UpdateActions()
     OpenProjectACT->setEnabled(true);
     SaveProjectACT->setEnabled(modified);
     SaveAsProjectACT->setEnabled(open);
+    actExportClasseur->setEnabled(open);
     mnuFermer1->setEnabled(open);
     actEtape1->setEnabled(open);
     actEtape2->setEnabled(open);
@@ -1068,6 +1087,23 @@ void TfrmKORMain::CreateNewProject()
     const TOVProgramme programme = TOVKORProject::ProgrammeDesChoix(m_newProjectPage->SystemesIndustriels(),
                                                                     m_newProjectPage->SuperficieAuMoins10000());
     FProject = TOVKORProject::CreerNouveau(programme, m_newProjectPage->NombreBatiments());
+    DisplayProject();
+    UpdateStatusBar(UiTexts::StatutNouveauProjet);
+    ShowApplicationMenu(false);
+}
+
+// The project made from a table of buildings replaces the open one, as "Créer" does.
+void TfrmKORMain::CreateProjectFromWorkbook()
+{
+    std::unique_ptr<TOVKORProject> projet = KORWorkbook::ImporterDepuisClasseur(
+        this, *m_fileDialogs, m_newProjectPage->Programme(), m_newProjectPage->NoDossier());
+    if (!projet || !AskSaveModifications())
+        return;
+    CloseProject(true, false);
+    if (FProject)
+        return;
+    KORApp().SetUnitMode(TOVMeasuringUnitsMode::Metric);
+    FProject = std::move(projet);
     DisplayProject();
     UpdateStatusBar(UiTexts::StatutNouveauProjet);
     ShowApplicationMenu(false);

@@ -129,6 +129,7 @@ private:
     void ApplyModeAnalyse();
 
     void CreateNewProject();
+    void CreateProjectFromWorkbook();
     void DisplayProject();
     void Etape1();
     void Etape2();
@@ -188,6 +189,7 @@ private:
     QAction* actShowCalculator = nullptr;
     QAction* ActRappSaisie = nullptr;
     QAction* ActRappSynthese = nullptr;
+    QAction* actExportClasseur = nullptr;
     QAction* actEtape1 = nullptr;
     QAction* actEtape2 = nullptr;
     QAction* actEtape3 = nullptr;

@@ -6,6 +6,7 @@
 #include "model/EntryRules.h"
 #include "model/Project.h"
 #include "model/Site.h"
+#include "model/SiteFieldRules.h"
 #include "ui/EntryControls.h"
 #include "ui/Logging.h"
 
@@ -68,20 +69,18 @@ struct EnergyRow
     QString Caption;
     QString QuantiteUnit;
     QString KWhUnit;
-    double KWhMax;
 };
 
 const EnergyRow kEnergies[4] = {
     {TOVKORTypeEnergie::Electricite, "edSiteConsElectric", "edSiteConsElectrickWh", QStringLiteral("Électricité"),
-     QStringLiteral("kWh"), QStringLiteral("kWh"), 100000000.0},
+     QStringLiteral("kWh"), QStringLiteral("kWh")},
     {TOVKORTypeEnergie::GazNaturel, "edSiteConsGazNaturel", "edSiteConsGazNaturelkWh", QStringLiteral("Gaz naturel"),
-     QStringLiteral("m³"), QStringLiteral("kWh (équivalent)"), 775000000.0},
+     QStringLiteral("m³"), QStringLiteral("kWh (équivalent)")},
     {TOVKORTypeEnergie::Propane, "edSiteConsPropane", "edSiteConsPropanekWh", QStringLiteral("Propane"),
-     QStringLiteral("litres"), QStringLiteral("kWh (équivalent)"), 532000000.0},
+     QStringLiteral("litres"), QStringLiteral("kWh (équivalent)")},
     {TOVKORTypeEnergie::Mazout, "edSiteConsMazout", "edSiteConsMazoutkWh", QStringLiteral("Mazout"),
-     QStringLiteral("litres"), QStringLiteral("kWh (équivalent)"), 758000000.0},
+     QStringLiteral("litres"), QStringLiteral("kWh (équivalent)")},
 };
-constexpr double kQuantiteMax = 100000000.0;
 
 // Raises the application's displaying-data counter for its lifetime, so that the field handlers write
 // nothing while the page fills its fields; lowered again when an exception passes.
@@ -146,13 +145,13 @@ TOVdxEdit* textField(const char* name, int maxLength)
     return e;
 }
 
-TOVdxEditNumber* numberField(const char* name, double maxValue)
+TOVdxEditNumber* numberField(const char* name, const TOVNumberFieldRules& rules)
 {
     auto* e = new TOVdxEditNumber;
     e->setObjectName(QString::fromLatin1(name));
-    e->SetDecimals(0);
-    e->SetPositiveOnly(true);
-    e->SetMaxValue(maxValue);
+    e->SetDecimals(rules.Decimals);
+    e->SetPositiveOnly(rules.PositiveOnly);
+    e->SetMaxValue(rules.MaxValue);
     e->SetValue(0.0);
     return e;
 }
@@ -202,8 +201,7 @@ void TSitesPage::createFields()
         auto* form = new QGridLayout(box);
         TOVLabel* l = label(NumeroProjet, "lblNumeroDossier");
         edNumeroDossier = textField("edNumeroDossier", 0);
-        // Three letters, a letter or a digit, a hyphen, four digits and an optional fifth; upper case.
-        edNumeroDossier->setInputMask(QStringLiteral(">AAAN-99990;_"));
+        edNumeroDossier->setInputMask(TOVSiteFields::MasqueNumeroDossier);
         edNumeroDossier->SetRequired(true);
         edNumeroDossier->SetLabel(l);
         connect(edNumeroDossier, &QLineEdit::textEdited, this,
@@ -219,7 +217,7 @@ void TSitesPage::createFields()
         QGroupBox* box = group(GrpBatiment, "lcgBatiment");
         auto* form = new QGridLayout(box);
         TOVLabel* l = label(Nom, "lblSiteTitle");
-        edSiteTitle = textField("edSiteTitle", 100);
+        edSiteTitle = textField("edSiteTitle", TOVSiteFields::LongueurTexteMax);
         edSiteTitle->SetLabel(l, QStringLiteral("Nom du bâtiment"));
         form->addWidget(l, 0, 0);
         form->addWidget(edSiteTitle, 0, 1);
@@ -231,17 +229,16 @@ void TSitesPage::createFields()
         QGroupBox* box = group(GrpLieu, "lcgLieu");
         auto* form = new QGridLayout(box);
         TOVLabel* lA = label(Adresse, "lblSiteLieuxAdresse1");
-        edSiteLieuxAdresse1 = textField("edSiteLieuxAdresse1", 100);
+        edSiteLieuxAdresse1 = textField("edSiteLieuxAdresse1", TOVSiteFields::LongueurTexteMax);
         edSiteLieuxAdresse1->SetRequired(true);
         edSiteLieuxAdresse1->SetLabel(lA);
         TOVLabel* lV = label(Ville, "lblSiteLieuxVille");
-        edSiteLieuxVille = textField("edSiteLieuxVille", 100);
+        edSiteLieuxVille = textField("edSiteLieuxVille", TOVSiteFields::LongueurTexteMax);
         edSiteLieuxVille->SetRequired(true);
         edSiteLieuxVille->SetLabel(lV);
         TOVLabel* lC = label(CodePostal, "lblSiteLieuxCodePostal");
         meSiteLieuxCodePostal = textField("meSiteLieuxCodePostal", 0);
-        // Letter, digit, letter, space, digit, letter, digit; upper case.
-        meSiteLieuxCodePostal->setInputMask(QStringLiteral(">A9A 9A9;_"));
+        meSiteLieuxCodePostal->setInputMask(TOVSiteFields::MasqueCodePostal);
         meSiteLieuxCodePostal->SetRequired(true);
         meSiteLieuxCodePostal->SetLabel(lC);
         form->addWidget(lA, 0, 0);
@@ -261,7 +258,7 @@ void TSitesPage::createFields()
         auto* rows = new QGridLayout;
         TOVLabel* lArea = label(SuperficieTotale, "lblSiteTotalArea");
         lblSiteAreaLabel = lArea;
-        edSiteTotalArea = numberField("edSiteTotalArea", 1000000.0);
+        edSiteTotalArea = numberField("edSiteTotalArea", TOVSiteFields::Superficie());
         edSiteTotalArea->SetLabel(lArea, QStringLiteral("Superficie totale en m²"));
         lblSiteAreaUnit = new QLabel(MetresCarres);
         lblSiteAreaUnit->setObjectName(QStringLiteral("lblSiteAreaUnit"));
@@ -354,9 +351,9 @@ void TSitesPage::createFields()
         for (int i = 0; i < 4; ++i) {
             const EnergyRow& row = kEnergies[i];
             TOVLabel* caption = label(row.Caption, (QByteArray("lbl") + (row.QuantiteName + 2)).constData());
-            m_quantite[i] = numberField(row.QuantiteName, kQuantiteMax);
+            m_quantite[i] = numberField(row.QuantiteName, TOVSiteFields::Quantite());
             m_quantite[i]->SetLabel(caption, row.Caption + QStringLiteral(", quantité en ") + row.QuantiteUnit);
-            m_kWh[i] = numberField(row.KWhName, row.KWhMax);
+            m_kWh[i] = numberField(row.KWhName, TOVSiteFields::KWh(row.Energie));
             m_kWh[i]->setAccessibleName(row.Caption + QStringLiteral(", en ") + row.KWhUnit);
             m_quantiteUnit[i] = new QLabel(row.QuantiteUnit);
             m_quantiteUnit[i]->setObjectName(QString::fromLatin1(row.QuantiteName) + QStringLiteral("Unit"));
