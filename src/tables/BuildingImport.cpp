@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -111,7 +112,8 @@ private:
     const TTableSheet& m_feuille;
     TOVProgramme m_programme;
     TImportBatiments& m_resultat;
-    std::map<int, C> m_colonnes; // by the sheet's column
+    std::map<int, C> m_colonnes;      // by the sheet's column
+    std::set<int> m_colonnesRefusees; // columns whose heading was refused: their cells are not listed again
 };
 
 void Lecteur::lireEntetes(const TTableRow& entetes)
@@ -122,10 +124,12 @@ void Lecteur::lireEntetes(const TTableRow& entetes)
         const std::optional<C> connue = TColonnesBatiment::Trouver(entete);
         if (!connue) {
             refuser(entetes.Numero, NomColonne(colonne), entete, T::EnteteInconnu);
+            m_colonnesRefusees.insert(colonne);
             continue;
         }
         if (const auto deja = vues.find(*connue); deja != vues.end()) {
             refuser(entetes.Numero, NomColonne(colonne), entete, T::EnteteEnDouble.arg(NomColonne(deja->second)));
+            m_colonnesRefusees.insert(colonne);
             continue;
         }
         vues.emplace(*connue, colonne);
@@ -221,10 +225,10 @@ Batiment Lecteur::lireBatiment(const TTableRow& row)
     std::map<C, const TTableCell*> cellules;
     for (const auto& [colonne, cell] : row.Cellules) {
         const auto found = m_colonnes.find(colonne);
-        if (found == m_colonnes.end())
-            refuser(row.Numero, NomColonne(colonne), cell.Affichage(), T::SansEntete);
-        else
+        if (found != m_colonnes.end())
             cellules.emplace(found->second, &cell);
+        else if (m_colonnesRefusees.count(colonne) == 0)
+            refuser(row.Numero, NomColonne(colonne), cell.Affichage(), T::SansEntete);
     }
     auto cellule = [&](C colonne) -> const TTableCell* {
         const auto found = cellules.find(colonne);

@@ -20,21 +20,6 @@ namespace {
 const QString CatalogueKey = QStringLiteral("table-commands-catalogue");
 const QString ProjectKey = QStringLiteral("table-commands-project");
 
-// Three buildings of the programme for buildings under 10 000 m².
-Tableau troisBatiments()
-{
-    Tableau t{{QStringLiteral("Nom"), QStringLiteral("Adresse"), QStringLiteral("Ville"), QStringLiteral("Code postal"),
-               QStringLiteral("Vocation"), QStringLiteral("Nature"), QStringLiteral("Source"),
-               QStringLiteral("Superficie (m²)")},
-              {}};
-    for (int i = 1; i <= 3; ++i)
-        t.Lignes.push_back({QStringLiteral("Pavillon %1").arg(i), QStringLiteral("%1, boul. Laurier").arg(i),
-                            QStringLiteral("Québec"), QStringLiteral("G1V 2M%1").arg(i), QStringLiteral("Bureaux"),
-                            i == 2 ? QStringLiteral("Nouveau") : QStringLiteral("Existant"),
-                            QStringLiteral("Électricité"), 2500.0 * i});
-    return t;
-}
-
 class TableCommands : public ::testing::Test
 {
 protected:
@@ -101,7 +86,9 @@ QStringList cellules(const TTableSheet& feuille)
 TEST_F(TableCommands, ImportExportImportGivesTheSameBuildings)
 {
     const QString csv = file(QStringLiteral("batiments.csv"));
-    Ecrire(csv, CsvFrancais(troisBatiments()));
+    Tableau t = TroisBatiments();
+    t.Lignes[1][5] = QStringLiteral("Nouveau");
+    Ecrire(csv, CsvFrancais(t));
     const Run import1 = run({QStringLiteral("import"), csv, QStringLiteral("-o"), file(QStringLiteral("p1.ovniv")),
                              QStringLiteral("--programme"), QStringLiteral("2"), QStringLiteral("--no-dossier"),
                              QStringLiteral("ABC1-2345")});
@@ -142,7 +129,7 @@ TEST_F(TableCommands, ImportExportImportGivesTheSameBuildings)
 
 TEST_F(TableCommands, ARefusedCellListsEveryRefusalAndWritesNothing)
 {
-    Tableau t = troisBatiments();
+    Tableau t = TroisBatiments();
     t.Lignes[0][3] = QStringLiteral("H2X");
     t.Lignes[2][7] = 15000.0;
     const QString xlsx = file(QStringLiteral("refus.xlsx"));

@@ -21,6 +21,21 @@ struct Tableau
     std::vector<std::vector<Valeur>> Lignes;
 };
 
+// Three existing, all-electric office buildings under 10 000 m² (2 500, 5 000 and 7 500 m²), with the
+// eight columns every programme reads.
+inline Tableau TroisBatiments()
+{
+    Tableau t{{QStringLiteral("Nom"), QStringLiteral("Adresse"), QStringLiteral("Ville"), QStringLiteral("Code postal"),
+               QStringLiteral("Vocation"), QStringLiteral("Nature"), QStringLiteral("Source"),
+               QStringLiteral("Superficie (m²)")},
+              {}};
+    for (int i = 1; i <= 3; ++i)
+        t.Lignes.push_back({QStringLiteral("Pavillon %1").arg(i), QStringLiteral("%1, boul. Laurier").arg(i),
+                            QStringLiteral("Québec"), QStringLiteral("G1V 2M%1").arg(i), QStringLiteral("Bureaux"),
+                            QStringLiteral("Existant"), QStringLiteral("Électricité"), 2500.0 * i});
+    return t;
+}
+
 inline void EcrireXlsx(const Tableau& t, const QString& chemin, const QString& feuille = QStringLiteral("Bâtiments"))
 {
     TXlsxWriter classeur(chemin);

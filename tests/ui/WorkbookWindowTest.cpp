@@ -10,6 +10,7 @@
 #include "model/Site.h"
 #include "support/ModalDriver.h"
 #include "support/SourceTree.h"
+#include "tables/BuildingImport.h"
 #include "tables/TableFixtures.h"
 #include "tables/TableReader.h"
 #include "ui/KORMain.h"
@@ -18,7 +19,9 @@
 #include "ui/WorkbookImportDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,19 +56,6 @@ public:
         return std::exchange(NextSave, std::nullopt);
     }
 };
-
-Tableau troisBatiments()
-{
-    Tableau t{{QStringLiteral("Nom"), QStringLiteral("Adresse"), QStringLiteral("Ville"), QStringLiteral("Code postal"),
-               QStringLiteral("Vocation"), QStringLiteral("Nature"), QStringLiteral("Source"),
-               QStringLiteral("Superficie (m²)")},
-              {}};
-    for (int i = 1; i <= 3; ++i)
-        t.Lignes.push_back({QStringLiteral("Pavillon %1").arg(i), QStringLiteral("%1, boul. Laurier").arg(i),
-                            QStringLiteral("Québec"), QStringLiteral("G1V 2M%1").arg(i), QStringLiteral("Bureaux"),
-                            QStringLiteral("Existant"), QStringLiteral("Électricité"), 2500.0 * i});
-    return t;
-}
 
 class WorkbookWindow : public ::testing::Test
 {
@@ -124,7 +114,7 @@ protected:
 TEST_F(WorkbookWindow, ImportsAProjectFromTheNewProjectTab)
 {
     const QString xlsx = file(QStringLiteral("batiments.xlsx"));
-    EcrireXlsx(troisBatiments(), xlsx);
+    EcrireXlsx(TroisBatiments(), xlsx);
     click("btnFichier");
     // The programme must be known first: under 10 000 m² here.
     EXPECT_FALSE(child<QAction>("actNewProjFromWorkbook")->isEnabled());
@@ -173,7 +163,7 @@ TEST_F(WorkbookWindow, ImportsAProjectFromTheNewProjectTab)
 
 TEST_F(WorkbookWindow, ARefusedTableListsItsRefusalsAndMakesNothing)
 {
-    Tableau t = troisBatiments();
+    Tableau t = TroisBatiments();
     t.Lignes[0][7] = 12000.0;
     t.Lignes[2][4] = QStringLiteral("Station spatiale");
     const QString xlsx = file(QStringLiteral("refus.xlsx"));
@@ -204,4 +194,42 @@ TEST_F(WorkbookWindow, ARefusedTableListsItsRefusalsAndMakesNothing)
     const TTableWorkbook w = TTableReader::LireFichier(modele);
     ASSERT_EQ(w.size(), 2u);
     EXPECT_EQ(w[0].Lignes[0].Cellules.size(), 16u);
+}
+
+// Pictures of the "Nouveau projet" tab and of the dialog in its two states, written as PNG files to
+// the folder named by KOR_SCREENSHOTS_DIR (skipped without it).
+TEST_F(WorkbookWindow, Screenshots)
+{
+    const QString dossier = qEnvironmentVariable("KOR_SCREENSHOTS_DIR");
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "KOR_SCREENSHOTS_DIR not set";
+    QDir().mkpath(dossier);
+    const auto photographier = [&](QWidget& w, const QString& nom) {
+        QApplication::processEvents();
+        const QString path = QDir(dossier).filePath(nom + QStringLiteral(".png"));
+        EXPECT_TRUE(w.grab().save(path)) << path.toStdString();
+    };
+    click("btnFichier");
+    click("btnAllBuildingUnder10000");
+    photographier(*window, QStringLiteral("nouveau-projet-classeur"));
+
+    Tableau t = TroisBatiments();
+    const QString lus = file(QStringLiteral("lus.xlsx"));
+    t.Lignes[1][5] = QStringLiteral("Nouveau");
+    EcrireXlsx(t, lus);
+    TImportBatiments accepte = ImporterBatiments(TTableReader::LireFichier(lus), ProgrammeOE_Presc, QString());
+    TWorkbookImportDialog dlgLus(accepte, QStringLiteral("lus.xlsx"));
+    dlgLus.show();
+    photographier(dlgLus, QStringLiteral("classeur-lu"));
+
+    t.Lignes[0][7] = 12000.0;
+    t.Lignes[1][3] = QStringLiteral("G1V");
+    t.Lignes[2][4] = QStringLiteral("Station spatiale");
+    t.Entetes << QStringLiteral("Commentaire");
+    const QString refus = file(QStringLiteral("refus.xlsx"));
+    EcrireXlsx(t, refus);
+    TImportBatiments refuse = ImporterBatiments(TTableReader::LireFichier(refus), ProgrammeOE_Presc, QString());
+    TWorkbookImportDialog dlgRefus(refuse, QStringLiteral("refus.xlsx"));
+    dlgRefus.show();
+    photographier(dlgRefus, QStringLiteral("classeur-refuse"));
 }
