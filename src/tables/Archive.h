@@ -1,13 +1,11 @@
 #pragma once
-// The parts of a zip archive held in memory (an .xlsx or .ods workbook), read through QuaZip. Each part
+// The parts of a zip archive held in memory (an .xlsx or .ods workbook), read through the minizip
+// library. minizip, not QuaZip: libxlsxwriter, which writes the .xlsx files, links minizip, and QuaZip
+// exports the same zip functions with other arguments, so the two cannot share one process. Each part
 // is read at most up to TTableLimits::OctetsParPartie, whatever size the archive declares, so that a
 // small archive that inflates without end is refused instead of filling the memory.
-#include <QBuffer>
 #include <QByteArray>
 #include <QString>
-#include <memory>
-
-class QuaZip;
 
 class TTableArchive
 {
@@ -22,8 +20,14 @@ public:
     // The uncompressed part; a missing, unreadable or too large part raises EKORError.
     QByteArray Lire(const QString& nom) const;
 
+    // Where minizip reads: the bytes and the position in them.
+    struct Memoire
+    {
+        QByteArray Octets;
+        qint64 Position = 0;
+    };
+
 private:
-    QByteArray m_bytes;
-    mutable QBuffer m_buffer;
-    std::unique_ptr<QuaZip> m_zip;
+    Memoire m_memoire;
+    void* m_zip = nullptr; // unzFile
 };

@@ -22,10 +22,20 @@ struct Fusion
     int Colonnes;
 };
 
+// An attribute by its local name: OpenDocument writes them with the prefix of their namespace
+// ("table:name"), whatever prefix the file declares.
+QStringView attribut(const QXmlStreamAttributes& attributes, QLatin1String nom)
+{
+    for (const QXmlStreamAttribute& a : attributes)
+        if (a.name() == nom)
+            return a.value();
+    return {};
+}
+
 int entier(const QXmlStreamAttributes& attributes, QLatin1String nom, int defaut)
 {
     bool ok = false;
-    const int valeur = attributes.value(nom).toInt(&ok);
+    const int valeur = attribut(attributes, nom).toInt(&ok);
     return ok && valeur >= 1 ? std::min(valeur, TTableLimits::LigneMax) : defaut;
 }
 
@@ -68,26 +78,26 @@ QString texteCellule(QXmlStreamReader& xml)
 TTableCell celluleDe(QXmlStreamReader& xml)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
-    const QString type = attributes.value(QLatin1String("value-type")).toString();
+    const QString type = attribut(attributes, QLatin1String("value-type")).toString();
     const QString texte = texteCellule(xml);
     if (type == QLatin1String("float") || type == QLatin1String("percentage") || type == QLatin1String("currency")) {
         bool ok = false;
-        const double nombre = attributes.value(QLatin1String("value")).toDouble(&ok);
+        const double nombre = attribut(attributes, QLatin1String("value")).toDouble(&ok);
         if (ok && std::isfinite(nombre))
             return TTableCell::FromNumber(nombre);
     } else if (type == QLatin1String("boolean")) {
-        return TTableCell::FromBoolean(attributes.value(QLatin1String("boolean-value")) == QLatin1String("true"));
+        return TTableCell::FromBoolean(attribut(attributes, QLatin1String("boolean-value")) == QLatin1String("true"));
     } else if (type == QLatin1String("date")) {
-        return TTableCell::FromText(attributes.value(QLatin1String("date-value")).toString());
+        return TTableCell::FromText(attribut(attributes, QLatin1String("date-value")).toString());
     } else if (type == QLatin1String("time")) {
-        return TTableCell::FromText(attributes.value(QLatin1String("time-value")).toString());
+        return TTableCell::FromText(attribut(attributes, QLatin1String("time-value")).toString());
     }
     return TTableCell::FromText(texte);
 }
 
 TTableSheet lireTable(QXmlStreamReader& xml, int* compteur)
 {
-    TTableSheetBuilder feuille(xml.attributes().value(QLatin1String("name")).toString(), compteur);
+    TTableSheetBuilder feuille(attribut(xml.attributes(), QLatin1String("name")).toString(), compteur);
     std::vector<Fusion> fusions;
     int ligne = 0;
     int derniereLigne = 0;

@@ -1,13 +1,12 @@
 #pragma once
-// An .ods file written by the test: the mimetype and a small content.xml zipped with QuaZip. Numbers
+// An .ods file written by the test: the mimetype and a small content.xml zipped with minizip. Numbers
 // are float cells, texts string cells; an empty row and repeated empty cells are written the way
 // office suites do, and the cells of a row may be merged (`fusion` columns spanned by the first).
 #include "TableFixtures.h"
 
+#include <QFile>
 #include <QXmlStreamWriter>
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
+#include <minizip/zip.h>
 
 namespace tablestest {
 
@@ -84,16 +83,19 @@ inline QByteArray ContentOds(const Tableau& t, const QString& feuille)
 // A zip archive holding the given parts, in order.
 inline void EcrireZip(const QString& chemin, const std::vector<std::pair<QString, QByteArray>>& parties)
 {
-    QuaZip zip(chemin);
-    if (!zip.open(QuaZip::mdCreate))
+    zipFile zf = zipOpen64(QFile::encodeName(chemin).constData(), APPEND_STATUS_CREATE);
+    if (!zf)
         throw std::runtime_error("zip not created");
     for (const auto& [nom, contenu] : parties) {
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(nom)) || file.write(contenu) != contenu.size())
+        zip_fileinfo info{};
+        if (zipOpenNewFileInZip64(zf, nom.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                  Z_DEFAULT_COMPRESSION, 0) != ZIP_OK ||
+            zipWriteInFileInZip(zf, contenu.constData(), static_cast<unsigned>(contenu.size())) != ZIP_OK ||
+            zipCloseFileInZip(zf) != ZIP_OK)
             throw std::runtime_error("zip part not written");
-        file.close();
     }
-    zip.close();
+    if (zipClose(zf, nullptr) != ZIP_OK)
+        throw std::runtime_error("zip not closed");
 }
 
 inline void EcrireOds(const Tableau& t, const QString& chemin, const QString& feuille = QStringLiteral("Bâtiments"))
