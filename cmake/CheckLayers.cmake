@@ -1,9 +1,9 @@
 # Fails when a source file of a lower layer includes a header of a higher one.
 # Usage: cmake -DSOURCE_DIR=<folder holding the layer folders> -P CheckLayers.cmake
 #
-# The layers, lowest first: app <- catalogue <- model <- storage, reports <- ui, cli. A file may include
-# headers of its own layer and of the layers below it. Layers of one rank (storage and reports, ui and
-# cli) do not include each other. Every include root is the source folder, so only this check keeps the
+# The layers, lowest first: app <- catalogue <- model <- storage, reports, tables <- ui, cli. A file may
+# include headers of its own layer and of the layers below it. Layers of one rank (storage, reports and
+# tables, ui and cli) do not include each other. Every include root is the source folder, so only this check keeps the
 # order: the compiler accepts any include.
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "CheckLayers.cmake: SOURCE_DIR not given")
@@ -14,9 +14,10 @@ set(rank_catalogue 1)
 set(rank_model 2)
 set(rank_storage 3)
 set(rank_reports 3)
+set(rank_tables 3)
 set(rank_ui 4)
 set(rank_cli 4)
-set(layers app catalogue model storage reports ui cli)
+set(layers app catalogue model storage reports tables ui cli)
 
 set(violations "")
 foreach(layer IN LISTS layers)
@@ -42,6 +43,6 @@ if(violations)
     list(LENGTH violations count)
     list(JOIN violations "\n  " text)
     message(FATAL_ERROR "${count} include(s) against the layer order app <- catalogue <- model <- "
-        "storage/reports <- ui/cli:\n  ${text}")
+        "storage/reports/tables <- ui/cli:\n  ${text}")
 endif()
 message(STATUS "Layer order kept in ${SOURCE_DIR}")

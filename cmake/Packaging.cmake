@@ -33,6 +33,9 @@ d’efficacité énergétique, économies, appui en dollars, validation et rappo
 Le paquet fournit kor (interface graphique, avec son entrée de menu et le type de
 fichier des projets *.${KOR_PROJECT_EXTENSION}), kor-cli, le catalogue et les pages d’aide.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Named as well as found by dpkg-shlibdeps: the spreadsheet import reads archives with minizip, the
+# export writes them with libxlsxwriter.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libminizip1, libxlsxwriter4")
 # The help opens in the desktop's browser; published installers are checked with gpgv.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, gpgv")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

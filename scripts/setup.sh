@@ -7,6 +7,7 @@ PACKAGES=(
     build-essential cmake pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev
     libsqlcipher-dev sqlcipher libssl-dev
+    libminizip-dev libxlsxwriter-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation gpgv poppler-utils
     dpkg-dev file librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info

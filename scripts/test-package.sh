@@ -27,7 +27,7 @@ debs=("$build_dir"/kor_*.deb)
 deb="${debs[0]}"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libqt6core6 libqt6widgets6 libqt6charts6 libsqlcipher; do
+for lib in libqt6core6 libqt6widgets6 libqt6charts6 libsqlcipher libminizip libxlsxwriter; do
     [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 

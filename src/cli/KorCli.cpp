@@ -9,6 +9,7 @@
 #include "cli/ComputeCommand.h"
 #include "cli/ProjectCommands.h"
 #include "cli/ReportCommand.h"
+#include "cli/TableCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +32,8 @@ constexpr TCommandEntry Commands[] = {
     {"create", RunCreateCommand},
     {"show", RunShowCommand},
     {"report", RunReportCommand},
+    {"import", RunImportCommand},
+    {"export", RunExportCommand},
 };
 
 // Options that come before the command.
@@ -131,7 +134,8 @@ QString KorCliUsage()
                           "Les chemins relatifs partent du dossier courant.\n"
                           "Codes de sortie : 0 terminé, 1 usage, 2 entrée invalide ou échec de la commande, 3 fichier "
                           "refusé, 4 catalogue non chargé.\n")
-        .arg(CatalogueCommandsUsage() + ComputeCommandUsage() + ProjectCommandsUsage() + ReportCommandUsage());
+        .arg(CatalogueCommandsUsage() + ComputeCommandUsage() + ProjectCommandsUsage() + ReportCommandUsage() +
+             TableCommandsUsage());
 }
 
 int RunKorCli(const QStringList& args, QTextStream& out, QTextStream& err)

@@ -31,6 +31,8 @@
 #include "ui/Texts.h"
 #include "ui/UndoHistory.h"
 #include "ui/UserSettings.h"
+#include "ui/WorkbookActions.h"
+#include "ui/WorkbookTexts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -377,6 +379,15 @@ void TfrmKORMain::createActions()
     actChangementsCalcul->setToolTip(ChangementsCalculTexts::ActionHint);
     connect(actChangementsCalcul, &QAction::triggered, this,
             [this] { Guarded([this] { m_changementsCalcul->Afficher(); }); });
+    actExportClasseur =
+        makeAction("actExportClasseur", KORWorkbookTexts::ExporterEnClasseur, QStringLiteral("classeur"));
+    actExportClasseur->setToolTip(KORWorkbookTexts::ExporterHint);
+    connect(actExportClasseur, &QAction::triggered, this, [this] {
+        Guarded([this] {
+            if (FProject)
+                KORWorkbook::Exporter(this, *m_fileDialogs, *FProject);
+        });
+    });
 
     grpEtapes = new QActionGroup(this);
     grpEtapes->setObjectName(QStringLiteral("grpEtapes"));
@@ -483,7 +494,8 @@ void TfrmKORMain::createRibbon()
     // Small buttons in two columns: the ribbon keeps every caption whole at the window's width.
     auto* outilsGrid = new QGridLayout;
     outilsGrid->setSpacing(0);
-    const QList<QAction*> outilsActions = {ActRappSaisie, ActRappSynthese, mnuAide1, actShowCalculator};
+    const QList<QAction*> outilsActions = {ActRappSaisie, ActRappSynthese, mnuAide1, actShowCalculator,
+                                           actExportClasseur};
     for (int i = 0; i < outilsActions.size(); ++i)
         outilsGrid->addWidget(smallButton(outilsActions[i]), i % 2, i / 2);
     outils.Buttons->addLayout(outilsGrid);
@@ -651,6 +663,7 @@ void TfrmKORMain::createApplicationMenu()
     connect(back, &QToolButton::clicked, this, [this] { ShowApplicationMenu(false); });
     menuButton(QStringLiteral("btnEnregistrer"), SaveProjectACT);
     menuButton(QStringLiteral("btnEnregistrerSous"), SaveAsProjectACT);
+    menuButton(QStringLiteral("btnExporterClasseur"), actExportClasseur);
     separator();
     menuButton(QStringLiteral("btnAnnuler"), m_history->UndoAction());
     menuButton(QStringLiteral("btnRetablir"), m_history->RedoAction());
@@ -736,6 +749,11 @@ void TfrmKORMain::createApplicationMenu()
     m_newProjectPage->setAttribute(Qt::WA_StyledBackground);
     connect(m_newProjectPage, &TNewProjectPage::createRequested, this,
             [this] { Guarded([this] { CreateNewProject(); }); });
+    connect(m_newProjectPage, &TNewProjectPage::importRequested, this,
+            [this] { Guarded([this] { CreateProjectFromWorkbook(); }); });
+    connect(m_newProjectPage, &TNewProjectPage::templateRequested, this, [this] {
+        Guarded([this] { KORWorkbook::EcrireModele(this, *m_fileDialogs, m_newProjectPage->Programme()); });
+    });
     m_backstageTabs->addWidget(m_newProjectPage);
 
     layout->addWidget(m_backstageTabs, 1);
@@ -918,6 +936,7 @@ void TfrmKORMain::UpdateActions()
     OpenProjectACT->setEnabled(true);
     SaveProjectACT->setEnabled(modified);
     SaveAsProjectACT->setEnabled(open);
+    actExportClasseur->setEnabled(open);
     mnuFermer1->setEnabled(open);
     actEtape1->setEnabled(open);
     actEtape2->setEnabled(open);
@@ -1165,6 +1184,19 @@ void TfrmKORMain::ReplaceProject(std::unique_ptr<TOVKORProject> next)
     CloseProject(false, false);
     FProject = std::move(next);
     DisplayProject();
+}
+
+// The project made from a table of buildings replaces the open one, as "Créer" does.
+void TfrmKORMain::CreateProjectFromWorkbook()
+{
+    std::unique_ptr<TOVKORProject> projet = KORWorkbook::ImporterDepuisClasseur(
+        this, *m_fileDialogs, m_newProjectPage->Programme(), m_newProjectPage->NoDossier());
+    if (!projet || !AskSaveModifications())
+        return;
+    KORApp().SetUnitMode(TOVMeasuringUnitsMode::Metric);
+    ReplaceProject(std::move(projet));
+    UpdateStatusBar(UiTexts::StatutNouveauProjet);
+    ShowApplicationMenu(false);
 }
 
 void TfrmKORMain::DisplayProject()

@@ -147,6 +147,7 @@ private:
     bool LoadProjectFile(const QString& path);
     // The open project closed without a question (already asked), `next` shown in its place.
     void ReplaceProject(std::unique_ptr<TOVKORProject> next);
+    void CreateProjectFromWorkbook();
     void DisplayProject();
     void Etape1();
     void Etape2();
@@ -216,6 +217,7 @@ private:
     QAction* ActRappSaisie = nullptr;
     QAction* ActRappSynthese = nullptr;
     QAction* actChangementsCalcul = nullptr;
+    QAction* actExportClasseur = nullptr;
     QAction* actEtape1 = nullptr;
     QAction* actEtape2 = nullptr;
     QAction* actEtape3 = nullptr;

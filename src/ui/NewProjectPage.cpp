@@ -4,14 +4,19 @@
 #include "catalogue/AppKOR.h"
 #include "catalogue/Texts.h"
 #include "model/EntryLimits.h"
+#include "model/EntryRules.h"
+#include "model/Project.h"
+#include "model/SiteFieldRules.h"
 #include "ui/Guards.h"
 #include "ui/Texts.h"
+#include "ui/WorkbookTexts.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +62,10 @@ TNewProjectPage::TNewProjectPage(QWidget* parent) : QWidget(parent)
         checkable(this, "actAllBuildingOver10000", UiTexts::SuperficieAuMoins10000, m_superficies);
     actNewProjCreate = new QAction(UiTexts::Creer, this);
     actNewProjCreate->setObjectName(QStringLiteral("actNewProjCreate"));
+    actNewProjFromWorkbook = new QAction(KORWorkbookTexts::APartirDUnClasseur, this);
+    actNewProjFromWorkbook->setObjectName(QStringLiteral("actNewProjFromWorkbook"));
+    actNewProjTemplate = new QAction(KORWorkbookTexts::ModeleDeClasseur, this);
+    actNewProjTemplate->setObjectName(QStringLiteral("actNewProjTemplate"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 24, 32, 24);
@@ -75,6 +84,13 @@ TNewProjectPage::TNewProjectPage(QWidget* parent) : QWidget(parent)
     edNewNumberOfSites->setAccessibleName(UiTexts::NombreTotalBatiments);
     edNewNumberOfSites->setMinimumWidth(90);
     nombreLayout->addWidget(edNewNumberOfSites);
+    // Or every building at once, from the user's table of buildings.
+    auto* depuisClasseur = new QToolButton;
+    depuisClasseur->setObjectName(QStringLiteral("btnNewProjFromWorkbook"));
+    depuisClasseur->setDefaultAction(actNewProjFromWorkbook);
+    depuisClasseur->setFocusPolicy(Qt::StrongFocus);
+    nombreLayout->addSpacing(24);
+    nombreLayout->addWidget(depuisClasseur);
     nombreLayout->addStretch(1);
     layout->addWidget(nombre);
 
@@ -96,6 +112,28 @@ TNewProjectPage::TNewProjectPage(QWidget* parent) : QWidget(parent)
     superficieLayout->addStretch(1);
     layout->addWidget(m_grpSuperficie);
 
+    auto* classeur = new QGroupBox(KORWorkbookTexts::GroupeClasseur);
+    classeur->setObjectName(QStringLiteral("grpNewClasseur"));
+    auto* classeurLayout = new QHBoxLayout(classeur);
+    auto* numeroLabel = new QLabel(KORWorkbookTexts::NumeroProjet);
+    edNewNoDossier = new QLineEdit;
+    edNewNoDossier->setObjectName(QStringLiteral("edNewNoDossier"));
+    edNewNoDossier->setInputMask(TOVSiteFields::MasqueNumeroDossier);
+    edNewNoDossier->setToolTip(KORWorkbookTexts::NumeroProjetAide);
+    edNewNoDossier->setAccessibleName(KORWorkbookTexts::NumeroProjet);
+    edNewNoDossier->setMinimumWidth(120);
+    numeroLabel->setBuddy(edNewNoDossier);
+    auto* modele = new QToolButton;
+    modele->setObjectName(QStringLiteral("btnNewProjTemplate"));
+    modele->setDefaultAction(actNewProjTemplate);
+    modele->setFocusPolicy(Qt::StrongFocus);
+    classeurLayout->addWidget(numeroLabel);
+    classeurLayout->addWidget(edNewNoDossier);
+    classeurLayout->addSpacing(24);
+    classeurLayout->addWidget(modele);
+    classeurLayout->addStretch(1);
+    layout->addWidget(classeur);
+
     auto* creer = new QToolButton;
     creer->setObjectName(QStringLiteral("btnNewProjCreate"));
     creer->setDefaultAction(actNewProjCreate);
@@ -114,6 +152,14 @@ TNewProjectPage::TNewProjectPage(QWidget* parent) : QWidget(parent)
     connect(actNewProjCreate, &QAction::triggered, this, [this] {
         if (actNewProjCreate->isEnabled())
             emit createRequested();
+    });
+    connect(actNewProjFromWorkbook, &QAction::triggered, this, [this] {
+        if (actNewProjFromWorkbook->isEnabled())
+            emit importRequested();
+    });
+    connect(actNewProjTemplate, &QAction::triggered, this, [this] {
+        if (actNewProjTemplate->isEnabled())
+            emit templateRequested();
     });
     UpdateRule();
 }
@@ -138,6 +184,7 @@ void TNewProjectPage::Reset(TOVAppKORProgrammeMode edition)
          {actNewProjProgBatiment, actNewProjProgIndustriel, actAllBuildingUnder10000, actAllBuildingOver10000})
         action->setChecked(false);
     edNewNumberOfSites->setValue(1);
+    edNewNoDossier->clear();
     switch (edition) {
     case TOVAppKORProgrammeMode::KOR:
         m_grpProgramme->setVisible(true);
@@ -163,6 +210,22 @@ void TNewProjectPage::UpdateRule()
     actNewProjCreate->setEnabled(KORNewProject::PeutCreer(
         actNewProjProgIndustriel->isChecked(), actNewProjProgBatiment->isChecked(),
         actAllBuildingUnder10000->isChecked() || actAllBuildingOver10000->isChecked(), NombreBatiments()));
+    // A workbook brings its own number of buildings: only the programme must be known.
+    const bool programmeConnu =
+        KORNewProject::PeutCreer(actNewProjProgIndustriel->isChecked(), actNewProjProgBatiment->isChecked(),
+                                 actAllBuildingUnder10000->isChecked() || actAllBuildingOver10000->isChecked(), 1);
+    actNewProjFromWorkbook->setEnabled(programmeConnu);
+    actNewProjTemplate->setEnabled(programmeConnu);
+}
+
+TOVProgramme TNewProjectPage::Programme() const
+{
+    return TOVKORProject::ProgrammeDesChoix(SystemesIndustriels(), SuperficieAuMoins10000());
+}
+
+QString TNewProjectPage::NoDossier() const
+{
+    return TOVEntryRules::MaskedValue(edNewNoDossier->text());
 }
 
 int TNewProjectPage::NombreBatiments() const

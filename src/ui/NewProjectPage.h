@@ -13,6 +13,7 @@
 class QAction;
 class QActionGroup;
 class QGroupBox;
+class QLineEdit;
 class QSpinBox;
 class QToolButton;
 
@@ -35,9 +36,16 @@ public:
     int NombreBatiments() const;
     bool SystemesIndustriels() const;
     bool SuperficieAuMoins10000() const;
+    // The programme of the choices (TOVKORProject::ProgrammeDesChoix).
+    TOVProgramme Programme() const;
+    // The project number typed for a project made from a workbook (empty when none).
+    QString NoDossier() const;
 
 signals:
     void createRequested();
+    // "À partir d'un classeur..." and "Modèle de classeur", offered once the programme is chosen.
+    void importRequested();
+    void templateRequested();
 
 private:
     void UpdateRule();
@@ -51,6 +59,9 @@ private:
     QAction* actAllBuildingUnder10000 = nullptr;
     QAction* actAllBuildingOver10000 = nullptr;
     QAction* actNewProjCreate = nullptr;
+    QAction* actNewProjFromWorkbook = nullptr;
+    QAction* actNewProjTemplate = nullptr;
+    QLineEdit* edNewNoDossier = nullptr;
     QActionGroup* m_programmes = nullptr;
     QActionGroup* m_superficies = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "model/EntryRules.h"
 #include "model/Project.h"
 #include "model/Site.h"
+#include "model/SiteFieldRules.h"
 #include "ui/EntryControls.h"
 #include "ui/Logging.h"
 
@@ -201,8 +202,7 @@ void TSitesPage::createFields()
         auto* form = new QGridLayout(box);
         TOVLabel* l = label(NumeroProjet, "lblNumeroDossier");
         edNumeroDossier = textField("edNumeroDossier", 0);
-        // Three letters, a letter or a digit, a hyphen, four digits and an optional fifth; upper case.
-        edNumeroDossier->setInputMask(QStringLiteral(">AAAN-99990;_"));
+        edNumeroDossier->setInputMask(TOVSiteFields::MasqueNumeroDossier);
         edNumeroDossier->SetRequired(true);
         edNumeroDossier->SetLabel(l);
         connect(edNumeroDossier, &QLineEdit::textEdited, this,
@@ -239,8 +239,7 @@ void TSitesPage::createFields()
         edSiteLieuxVille->SetLabel(lV);
         TOVLabel* lC = label(CodePostal, "lblSiteLieuxCodePostal");
         meSiteLieuxCodePostal = textField("meSiteLieuxCodePostal", 0);
-        // Letter, digit, letter, space, digit, letter, digit; upper case.
-        meSiteLieuxCodePostal->setInputMask(QStringLiteral(">A9A 9A9;_"));
+        meSiteLieuxCodePostal->setInputMask(TOVSiteFields::MasqueCodePostal);
         meSiteLieuxCodePostal->SetRequired(true);
         meSiteLieuxCodePostal->SetLabel(lC);
         form->addWidget(lA, 0, 0);
