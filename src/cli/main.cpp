@@ -5,13 +5,15 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    // kor-cli's stderr carries only the system's messages unless QT_LOGGING_RULES asks for more;
+    // the filter comes first, since the application object may warn while it starts.
+    ApplyDiagnosticFilter(TDiagnosticAudience::CommandLine);
     // kor-cli never shows a window, but the PDF of a report (--pdf) needs the fonts of a GUI
     // application: only then is one created, on the offscreen platform unless the user chose one.
     bool pdf = false;
@@ -25,8 +27,6 @@ int main(int argc, char** argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    // kor-cli's stderr carries only the system's messages unless QT_LOGGING_RULES asks for more.
-    ApplyDiagnosticFilter();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int code = RunKorCli(QCoreApplication::arguments().mid(1), out, err);
