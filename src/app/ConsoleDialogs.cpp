@@ -25,7 +25,11 @@ std::optional<TVexaDlgAnswer> TVexaConsoleDialogs::Present(const TVexaDlgRequest
         line += QStringLiteral("\n  %1. %2").arg(i + 1).arg(request.Commands.at(i));
     m_messages << line;
     *m_out << line << Qt::endl;
+    return RepondreSansUtilisateur(request);
+}
 
+TVexaDlgAnswer TVexaConsoleDialogs::RepondreSansUtilisateur(const TVexaDlgRequest& request)
+{
     TVexaDlgAnswer answer;
     answer.Value = request.Value;
     answer.Result = request.Buttons.testFlag(TMsgDlgBtn::mbYes) ? TModalResult::mrYes : ResultOf(request.DefaultButton);

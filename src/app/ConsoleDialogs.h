@@ -20,6 +20,8 @@ public:
 
 protected:
     std::optional<TVexaDlgAnswer> Present(const TVexaDlgRequest& request) override;
+    // The answer given without anyone there: Yes when offered, the default button otherwise.
+    static TVexaDlgAnswer RepondreSansUtilisateur(const TVexaDlgRequest& request);
 
 private:
     QTextStream* m_out;

@@ -47,16 +47,18 @@ bool HasGraphicalSession(const QProcessEnvironment& environment)
     return false;
 }
 
-QString DiagnosticFilterRules(const QProcessEnvironment& environment)
+QString DiagnosticFilterRules(const QProcessEnvironment& environment, TDiagnosticAudience audience)
 {
     if (!environment.value(QStringLiteral("QT_LOGGING_RULES")).isEmpty())
         return QString();
+    if (audience == TDiagnosticAudience::CommandLine)
+        return QStringLiteral("kor.*=false\n*.warning=false");
     return QStringLiteral("kor.*=false");
 }
 
-void ApplyDiagnosticFilter()
+void ApplyDiagnosticFilter(TDiagnosticAudience audience)
 {
-    const QString rules = DiagnosticFilterRules(QProcessEnvironment::systemEnvironment());
+    const QString rules = DiagnosticFilterRules(QProcessEnvironment::systemEnvironment(), audience);
     if (!rules.isEmpty())
         QLoggingCategory::setFilterRules(rules);
 }

@@ -43,9 +43,19 @@ TKORStartupStatus InitializeApplication(TOrvalieApplication* app, IVexaDialogs* 
 // widget application.
 bool HasGraphicalSession(const QProcessEnvironment& environment);
 
+// Who reads the program's stderr.
+enum class TDiagnosticAudience
+{
+    Desktop,     // the desktop program: the libraries' own warnings stay, for whoever started it
+    CommandLine, // kor-cli: stderr carries the system's messages alone, so the libraries' warnings
+                 // (Qt's "XDG_RUNTIME_DIR not set" and the like) are kept off it too
+};
+
 // The diagnostic lines of the layers (categories "kor.*") are for developers: the programs keep them off
 // stderr unless the user asks for them with QT_LOGGING_RULES (or a QT_LOGGING_CONF file, which Qt ranks
 // above these rules anyway). Returns the filter rules that apply for `environment`; empty: none.
-QString DiagnosticFilterRules(const QProcessEnvironment& environment);
-// Installs DiagnosticFilterRules of the process's environment; both programs call it first thing.
-void ApplyDiagnosticFilter();
+QString DiagnosticFilterRules(const QProcessEnvironment& environment,
+                              TDiagnosticAudience audience = TDiagnosticAudience::Desktop);
+// Installs DiagnosticFilterRules of the process's environment; both programs call it first thing,
+// before their application object (whose start-up may already warn).
+void ApplyDiagnosticFilter(TDiagnosticAudience audience = TDiagnosticAudience::Desktop);

@@ -16,11 +16,22 @@ const QString SortieExiste = QStringLiteral("Le fichier %1 existe déjà : --for
 
 std::optional<TVexaDlgAnswer> TCliDialogs::Present(const TVexaDlgRequest& request)
 {
-    if (request.Operation == TVexaDlgOperation::Error || request.Operation == TVexaDlgOperation::Information) {
+    switch (request.Operation) {
+    case TVexaDlgOperation::Question:
+    case TVexaDlgOperation::Confirmation:
+        // The window's questions ("Voulez-vous passer à l’étape 2 ?") are answered by the input
+        // itself: nothing of them concerns the command line.
+        return RepondreSansUtilisateur(request);
+    case TVexaDlgOperation::Error:
+    case TVexaDlgOperation::Information: {
         QString text = request.Text;
         if (!request.Title.isEmpty())
             text = text.isEmpty() ? request.Title : request.Title + QStringLiteral("\n") + text;
         m_textes << text;
+        break;
+    }
+    default:
+        break;
     }
     return TVexaConsoleDialogs::Present(request);
 }

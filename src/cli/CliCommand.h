@@ -43,7 +43,8 @@ public:
 };
 
 // The console dialogs of kor-cli, also keeping the texts of the error and information dialogs for
-// the "messages" of a result (questions and confirmations are answered Yes and not kept).
+// the "messages" of a result. Questions and confirmations are answered Yes without being written:
+// the input of the command already answers them.
 class TCliDialogs : public TVexaConsoleDialogs
 {
 public:

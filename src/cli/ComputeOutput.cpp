@@ -101,7 +101,7 @@ QJsonObject resultJson(TOVKORProject& project, const TOVKORValidationTree& tree,
         for (const TOVKORMesureImplantee* m : site.MesureImplantee().ParNumero()) {
             QJsonObject o{{QStringLiteral("no"), m->NoSequentiel()},
                           {QStringLiteral("mesureId"), m->MesureInfo()->FID},
-                          {QStringLiteral("nom"), m->GetDescription()},
+                          {QStringLiteral("nom"), m->NomAffiche()},
                           {QStringLiteral("valeur"), m->SaisiValeur()},
                           {QStringLiteral("quantite"), m->Quantite()},
                           {QStringLiteral("electrique"), m->GetEconomie(TOVKORTypeEconomie::Electrique)},
@@ -188,7 +188,7 @@ void printSummary(QTextStream& out, TOVKORProject& project, const TOVKORValidati
         const TOVKORSite& site = *sitePtr;
         out << '\n' << "Bâtiment " << site.GetNoEtNom() << '\n';
         for (const TOVKORMesureImplantee* m : site.MesureImplantee().ParNumero()) {
-            out << "  Mesure " << m->NoSequentiel() << " : " << m->GetDescription() << '\n';
+            out << "  Mesure " << m->NoSequentiel() << " : " << m->NomAffiche() << '\n';
             out << "    électrique " << kwh(m->GetEconomie(TOVKORTypeEconomie::Electrique)) << ", combustible "
                 << kwh(m->GetEconomie(TOVKORTypeEconomie::Combustible)) << " éq., admissible "
                 << kwh(m->GetEconomie(TOVKORTypeEconomie::Admissible)) << ", appui "

@@ -16,6 +16,9 @@ int main(int argc, char** argv)
     // A write beyond the file-size limit then fails with its error, which the save reports and
     // cleans up after, instead of ending the process on the spot with a partial file left.
     std::signal(SIGXFSZ, SIG_IGN);
+    // kor-cli's stderr carries only the system's messages unless QT_LOGGING_RULES asks for more;
+    // the filter comes first, since the application object may warn while it starts.
+    ApplyDiagnosticFilter(TDiagnosticAudience::CommandLine);
     // kor-cli never shows a window, but a report (its pictures, and its PDF with --pdf) needs the
     // fonts of a GUI application: only then is one created, on the offscreen platform unless the
     // user chose one.
@@ -30,8 +33,6 @@ int main(int argc, char** argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    // kor-cli's stderr carries only the system's messages unless QT_LOGGING_RULES asks for more.
-    ApplyDiagnosticFilter();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int code = RunKorCli(QCoreApplication::arguments().mid(1), out, err);

@@ -7,6 +7,7 @@
 #include "catalogue/MesureInfo.h"
 #include "model/CalculMesure.h"
 #include "model/CourbeEconomie.h"
+#include "model/MessagesCalcul.h"
 #include "model/MesureImplantee.h"
 #include "model/Project.h"
 #include "model/Site.h"
@@ -77,7 +78,8 @@ LectureCourbe lecture(const TOVKORContexteCalcul& ctx)
             l.x = m.Quantite();
         else
             // The percentage of the area is held as a 64-bit real before the lines use it.
-            l.x = saisie.TypeSaisie() == TS::AUCUN ? A : static_cast<long double>(static_cast<double>((V / 100.0L) * A));
+            l.x =
+                saisie.TypeSaisie() == TS::AUCUN ? A : static_cast<long double>(static_cast<double>((V / 100.0L) * A));
         break;
     case M::Courbe14: {
         const double p1 = KORCalcul::Choix(ctx).FParam1;
@@ -115,7 +117,7 @@ std::optional<TOVKORResultats> Courbe(const TOVKORContexteCalcul& ctx)
         ctx.Projet.CourbeEconomie().Find(KORApp().DBConnection(), l.parametre, ctx.Info.FID, ctx.Site.Nature(),
                                          ctx.Site.Source(), ctx.Site.VocationCalculID(), l.recherche);
     if (!segment) {
-        KORApp().Dialogs().ShowDialogError(l.absente);
+        KORCalcul::Signaler(l.absente);
         return std::nullopt;
     }
     ex.SegmentTrouve = true;

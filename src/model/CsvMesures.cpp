@@ -27,6 +27,58 @@ QString nombre(double value, TOVMesureNombre kind)
     return QString();
 }
 
+using Col = TOVMesureColonne;
+
+// Whether a column's rows hold values of several units, written in a unit column of their own.
+bool uniteParLigne(Col c)
+{
+    return c == Col::Portee || c == Col::Puissance;
+}
+
+// Whether a column holds the entered value of an input kind: a number only when the row says so
+// (a list choice's description is a text).
+bool valeurSaisie(Col c)
+{
+    return uniteParLigne(c) || c == Col::FluxLumineux || c == Col::Longueur || c == Col::Capacite;
+}
+
+// The unit a column's numbers share when its caption does not already name it.
+QString uniteDeColonne(Col c)
+{
+    switch (c) {
+    case Col::FluxLumineux:
+        return QStringLiteral("lumens");
+    case Col::Longueur:
+        return QStringLiteral("pi");
+    case Col::Capacite:
+        return QStringLiteral("TR");
+    case Col::GainElectriqueOld:
+        return QStringLiteral("kWh");
+    case Col::AppuiMesure:
+        return QStringLiteral("$");
+    default:
+        return QString();
+    }
+}
+
+QString entete(Col c)
+{
+    const QString caption = TOVMesureGrille::Caption(c);
+    const QString unite = uniteDeColonne(c);
+    return unite.isEmpty() ? caption : caption + QStringLiteral(" (") + unite + QLatin1Char(')');
+}
+
+// The number of a cell, or nothing when the cell holds a text or no value.
+std::optional<double> nombreDe(const TOVMesureGrilleRow& row, Col c)
+{
+    const std::optional<double>& key = row.Key(c);
+    if (TOVMesureGrille::NombreCsv(c) == TOVMesureNombre::Aucun || !key || !std::isfinite(*key))
+        return std::nullopt;
+    if (valeurSaisie(c) && !row.Unite(c))
+        return std::nullopt;
+    return key;
+}
+
 } // namespace
 
 namespace TOVCsv {
@@ -46,18 +98,24 @@ QString MesuresCsv(const std::vector<const TOVMesureGrilleRow*>& rows, const std
     const QString fin = QStringLiteral("\r\n");
     QString csv;
     QStringList champs;
-    for (TOVMesureColonne c : colonnes)
-        champs << Champ(TOVMesureGrille::Caption(c));
+    for (Col c : colonnes) {
+        champs << Champ(entete(c));
+        if (uniteParLigne(c))
+            champs << Champ(QStringLiteral("Unité (%1)").arg(TOVMesureGrille::Caption(c)));
+    }
     csv += champs.join(QLatin1Char(';')) + fin;
     for (const TOVMesureGrilleRow* row : rows) {
         champs.clear();
-        for (TOVMesureColonne c : colonnes) {
-            const TOVMesureNombre kind = TOVMesureGrille::NombreCsv(c);
-            const std::optional<double>& key = row->Key(c);
-            if (kind != TOVMesureNombre::Aucun && key && std::isfinite(*key))
-                champs << nombre(*key, kind);
+        for (Col c : colonnes) {
+            const std::optional<double> valeur = nombreDe(*row, c);
+            if (valeur)
+                champs << nombre(*valeur, TOVMesureGrille::NombreCsv(c));
+            else if (row->Affiche(c) == TOVMesureGrille::SansValeur())
+                champs << QString(); // the grid's "---": no value
             else
-                champs << Champ(row->Affiche(c));
+                champs << Champ(row->Affiche(c).trimmed());
+            if (uniteParLigne(c))
+                champs << Champ(valeur ? row->Unite(c).value_or(QString()) : QString());
         }
         csv += champs.join(QLatin1Char(';')) + fin;
     }

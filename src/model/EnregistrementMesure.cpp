@@ -6,6 +6,7 @@
 #include "catalogue/CourbeDisponibilite.h"
 #include "catalogue/MesureInfo.h"
 #include "model/Logging.h"
+#include "model/MessagesCalcul.h"
 #include "model/MesureImplantee.h"
 #include "model/MesureImplanteeList.h"
 #include "model/MesureSaisieRules.h"
@@ -18,11 +19,11 @@
 
 namespace {
 
-// A calculation that ended without results (a curve not found, a mode not foreseen) has already
-// told the user why.
-bool calculReussi(const TOVKORMesureImplantee& mesure)
+// A measure whose value no curve segment covers is kept with 0 savings (its explanation says
+// why); only a calculation mode not foreseen leaves it without results.
+bool calculAbouti(const TOVKORMesureImplantee& mesure)
 {
-    return mesure.Explication().Issue == TOVKORIssueCalcul::Calcule;
+    return mesure.Explication().Issue != TOVKORIssueCalcul::ModeNonPrevu;
 }
 
 // The message of a failure that nobody has shown yet.
@@ -50,6 +51,8 @@ bool AjouterMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& site
         ajoutees.clear();
         project.SetDernNoMesure(dernierNumero);
     };
+    // One building or several: each message of the calculations is shown once.
+    TOVKORMessagesRegroupes messages;
     try {
         if (sites.empty() || std::find(sites.begin(), sites.end(), nullptr) != sites.end())
             throw EKORError(KORModelTexts::MesureSansBatiment);
@@ -74,8 +77,9 @@ bool AjouterMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& site
             m->SetSaisiValeur(clamp ? std::min(valeur, AireLimite(info, site)) : valeur);
             TOVKORMesureImplantee& ajoutee = site.MesureImplantee().Ajouter(std::move(m));
             ajoutees.push_back(&ajoutee);
-            if (!calculReussi(ajoutee)) {
+            if (!calculAbouti(ajoutee)) {
                 annuler();
+                messages.Montrer(dialogs);
                 return false;
             }
         }
@@ -84,6 +88,7 @@ bool AjouterMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& site
         montrer(dialogs, error);
         return false;
     }
+    messages.Montrer(dialogs);
     project.DataChanged();
     if (created)
         *created = ajoutees;
@@ -93,6 +98,8 @@ bool AjouterMesures(TOVKORProject& project, const std::vector<TOVKORSite*>& site
 bool ModifierMesure(TOVKORProject& project, const TOVKORSaisieLayout& layout, const TOVKORSaisieValeurs& valeurs,
                     TOVKORMesureImplantee& mesure, IVexaDialogs& dialogs)
 {
+    // The copy and the measure meet the same messages: each is shown once.
+    TOVKORMessagesRegroupes messages;
     try {
         if (!mesure.Liste())
             throw EKORError(KORModelTexts::MesureSansBatiment);
@@ -101,8 +108,10 @@ bool ModifierMesure(TOVKORProject& project, const TOVKORSaisieLayout& layout, co
         // The copy is computed in the measure's building without entering its list.
         essai->SetListe(mesure.Liste());
         essai->UpdateEconomie(project);
-        if (!calculReussi(*essai))
+        if (!calculAbouti(*essai)) {
+            messages.Montrer(dialogs);
             return false;
+        }
         // The same inputs on the same building: the calculation that just passed passes again.
         ApplyInputs(layout, valeurs, mesure);
         mesure.UpdateEconomie(project);
@@ -110,6 +119,7 @@ bool ModifierMesure(TOVKORProject& project, const TOVKORSaisieLayout& layout, co
         montrer(dialogs, error);
         return false;
     }
+    messages.Montrer(dialogs);
     project.DataChanged();
     return true;
 }

@@ -2,10 +2,12 @@
 // What "Terminer" of the measure editor (and each measure of kor-cli's input) writes into the
 // project, all or nothing: the creation of
 // one measure per receiving building (consecutive numbers, each building's clamped area, each
-// measure computed once) and the change of an existing measure's inputs. When a calculation fails,
-// or a building cannot receive the measure, the project is left exactly as it was (no measure
-// added, no number used, the old inputs and results kept) and the reason is shown once through the
-// dialog service; on success the project is marked modified.
+// measure computed once) and the change of an existing measure's inputs. When a calculation throws
+// or meets a calculation mode not foreseen, or a building cannot receive the measure, the project
+// is left exactly as it was (no measure added, no number used, the old inputs and results kept) and
+// the reason is shown once through the dialog service. A value that no curve segment covers is no
+// failure: the measure is written with 0 savings and the message of the missing curve is shown
+// once. On success the project is marked modified.
 #include <memory>
 #include <vector>
 

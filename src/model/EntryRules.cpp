@@ -170,28 +170,33 @@ QString TextOnLeaving(const QString& text, const TOVNumberFieldRules& rules, con
 TOVKeyVerdict FilterKey(QChar typed, const QString& text, int selectionStart, int selectionLength,
                         const TOVNumberFieldRules& rules, bool readOnly, const QLocale& locale)
 {
+    namespace T = TOVEntryTexts;
     const QChar point = decimalSeparator(locale);
     const QChar c = typed == QLatin1Char('.') ? point : typed;
-    const TOVKeyVerdict refused{false, c};
+    auto refused = [&](const QString& raison) { return TOVKeyVerdict{false, c, raison}; };
     if (readOnly)
-        return refused;
+        return refused(QString());
     const bool isPoint = c == point;
     const bool isMinus = c == QLatin1Char('-');
     const bool isDigit = isAsciiDigit(c);
-    if (!(isDigit || (isPoint && rules.Decimals > 0) || (isMinus && rules.EffectiveMin() < 0)))
-        return refused;
+    if (isPoint && rules.Decimals <= 0)
+        return refused(T::VirguleRefusee);
+    if (isMinus && rules.EffectiveMin() >= 0)
+        return refused(T::NombrePositif);
+    if (!(isDigit || isPoint || isMinus))
+        return refused(c.isSpace() || c == groupSeparator(locale) ? T::EspacesAutomatiques : T::ChiffresSeulement);
 
     const int selectionEnd = selectionStart + selectionLength;
     auto covered = [&](qsizetype index) { return index >= selectionStart && index < selectionEnd; };
     const qsizetype pointAt = text.indexOf(point);
     if (isPoint && pointAt >= 0 && !covered(pointAt))
-        return refused;
+        return refused(T::UneSeuleVirgule);
     if (isMinus && (selectionStart != 0 || (text.startsWith(QLatin1Char('-')) && !covered(0))))
-        return refused;
+        return refused(T::SigneAuDebut);
     if (isDigit && pointAt >= 0 && selectionLength == 0 && selectionStart > pointAt &&
         text.size() - pointAt - 1 >= rules.Decimals)
-        return refused;
-    return TOVKeyVerdict{true, c};
+        return refused(rules.Decimals == 1 ? T::UneDecimale : T::DecimalesMax.arg(rules.Decimals));
+    return TOVKeyVerdict{true, c, QString()};
 }
 
 std::optional<QString> AcceptableText(const QString& text, const QLocale& locale)
@@ -257,6 +262,15 @@ std::optional<double> AreaLimitFor(std::uint8_t programme, double area)
     if (programme == ProgrammeOE_SurM && area < TOVKORSite::SuperficieLimite)
         return TOVKORSite::SuperficieLimite;
     return std::nullopt;
+}
+
+std::optional<QString> AreaLimitNotice(std::uint8_t programme, double area, const QLocale& locale)
+{
+    const std::optional<double> limit = AreaLimitFor(programme, area);
+    if (!limit)
+        return std::nullopt;
+    const QString text = TOVNumberFormat::Fixe(*limit, 0, true, locale) + QChar(0x00A0) + QStringLiteral("m²");
+    return (*limit < area ? TOVEntryTexts::Maximum : TOVEntryTexts::Minimum).arg(text);
 }
 
 } // namespace TOVEntryRules

@@ -49,7 +49,25 @@ struct TOVKeyVerdict
 {
     bool Accepted = false;
     QChar Character; // the character to insert (the "." key becomes the locale's decimal separator)
+    QString Raison;  // why a key was refused, shown at the field; empty when accepted or read-only
 };
+
+// Why a number field refuses a key or a paste (shown at the field, beside the beep).
+namespace TOVEntryTexts {
+inline const QString VirguleRefusee = QStringLiteral("Nombre entier : la virgule n’est pas acceptée");
+inline const QString NombrePositif = QStringLiteral("Nombre positif");
+inline const QString UneDecimale = QStringLiteral("Au plus 1 décimale");
+// %1: the number of decimals (2 or more).
+inline const QString DecimalesMax = QStringLiteral("Au plus %1 décimales");
+inline const QString UneSeuleVirgule = QStringLiteral("Le nombre a déjà sa virgule");
+inline const QString SigneAuDebut = QStringLiteral("Le signe « - » se place au début du nombre");
+inline const QString ChiffresSeulement = QStringLiteral("Chiffres seulement");
+inline const QString EspacesAutomatiques = QStringLiteral("Chiffres seulement : les espaces s’ajoutent d’eux-mêmes");
+inline const QString PasUnNombre = QStringLiteral("Le texte collé n’est pas un nombre");
+// %1: the limit with its unit ("9 999 m²").
+inline const QString Maximum = QStringLiteral("Maximum : %1");
+inline const QString Minimum = QStringLiteral("Minimum : %1");
+} // namespace TOVEntryTexts
 
 namespace TOVEntryRules {
 
@@ -106,5 +124,8 @@ QString MaskedValue(const QString& text);
 // programme's range: 9 999 m² under code 2 (below 10 000), 10 000 m² under code 3 (at least 10 000);
 // none for an area of 0 or less, an area in range, or another programme.
 std::optional<double> AreaLimitFor(std::uint8_t programme, double area);
+// The limit that area passed, as its warning states it: "Maximum : 9 999 m²" under code 2,
+// "Minimum : 10 000 m²" under code 3; none when AreaLimitFor gives none.
+std::optional<QString> AreaLimitNotice(std::uint8_t programme, double area, const QLocale& locale = QLocale());
 
 } // namespace TOVEntryRules

@@ -117,6 +117,16 @@ std::optional<TOVInfoLigne> LigneOption(const TOVKORMesureImplantee& mesure, Opt
     return std::nullopt;
 }
 
+TOVInfoLigne LigneJustificatif(const TOVKORMesureImplantee& mesure)
+{
+    QString justificatif = mesure.HoraireJust();
+    // A pair shows as one space; so does a lone break, as typed in the editor of this system.
+    justificatif.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    justificatif.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    justificatif.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return TOVInfoLigne{KORGrilleTexts::Justificatif + justificatif, QString(), 1};
+}
+
 } // namespace TOVMesureInfoLignes
 
 QList<TOVInfoLigne> GetInfoPourGrille(const TOVKORMesureImplantee& mesure)
@@ -136,14 +146,8 @@ QList<TOVInfoLigne> GetInfoPourGrille(const TOVKORMesureImplantee& mesure)
         if (!ligne)
             continue;
         lignes << *ligne;
-        if (option == Option::OverrideHoraire) {
-            QString justificatif = mesure.HoraireJust();
-            // A pair shows as one space; so does a lone break, as typed in the editor of this system.
-            justificatif.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            justificatif.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            justificatif.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            lignes << TOVInfoLigne{KORGrilleTexts::Justificatif + justificatif, QString(), 1};
-        }
+        if (option == Option::OverrideHoraire)
+            lignes << TOVMesureInfoLignes::LigneJustificatif(mesure);
     }
     return lignes;
 }

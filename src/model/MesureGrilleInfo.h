@@ -50,6 +50,10 @@ std::optional<TOVInfoLigne> LigneSaisie(const TOVKORMesureImplantee& mesure);
 std::optional<TOVInfoLigne> LigneOption(const TOVKORMesureImplantee& mesure, TOVKORMesureSaisieOption option,
                                         TOVProgramme programme);
 
+// The line under overridden hours: "Justificatif : " and the justification typed, every line
+// break shown as one space (the stored text keeps them), indented under the hours.
+TOVInfoLigne LigneJustificatif(const TOVKORMesureImplantee& mesure);
+
 // The programme of the project that holds the measure (ProgrammeAucun outside a project).
 TOVProgramme ProgrammeDe(const TOVKORMesureImplantee& mesure);
 

@@ -11,6 +11,7 @@
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "model/Site.h"
+#include "model/Units.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -46,14 +47,14 @@ const std::array<ColonneInfo, MesureColonneCount> Colonnes{{
     {u"Nom de la mesure", 0, true, false, N::Aucun},
     {u"Catégorie", 0, true, false, N::Aucun},
     {u"Bâtiment", 0, true, false, N::Aucun},
-    {u"Portée", 1, true, true, N::Aucun},
+    {u"Portée", 1, true, true, N::Reel},
     {u"Électrique (kWh)", 2, true, true, N::Entier},
     {u"Combustible (kWh éq.)", 2, true, true, N::Entier},
-    {u"Puissance", 3, true, true, N::Aucun},
-    {u"Flux lumineux", 3, true, true, N::Aucun},
-    {u"Quantité", 3, true, true, N::Aucun},
-    {u"Longueur", 3, true, true, N::Aucun},
-    {u"Capacité", 3, true, true, N::Aucun},
+    {u"Puissance", 3, true, true, N::Reel},
+    {u"Flux lumineux", 3, true, true, N::Reel},
+    {u"Quantité", 3, true, true, N::Entier},
+    {u"Longueur", 3, true, true, N::Reel},
+    {u"Capacité", 3, true, true, N::Reel},
     {u"Température", 3, true, true, N::Aucun},
     {u"Horaire (h)", 3, true, true, N::Entier},
     {u"Type régulation", 3, true, false, N::Aucun},
@@ -114,6 +115,12 @@ public:
     {
         number(c, value, key);
         m_row.Remplies.set(static_cast<std::size_t>(c));
+    }
+    // The entered value, shown with its unit.
+    void valeur(Col c, const QString& value, double key, const QString& unite)
+    {
+        fill(c, value, key);
+        m_row.Unites[static_cast<std::size_t>(c)] = unite;
     }
 
 private:
@@ -194,7 +201,7 @@ TOVMesureGrilleRow BuildMesureGrilleRow(const TOVKORMesureImplantee& mesure)
         f.text(Col::Batiment, site->GetNoEtNom());
     }
     if (info) {
-        f.text(Col::Nom, kind == Kind::SpecialAutre ? mesure.DescModele() : info->FNom);
+        f.text(Col::Nom, mesure.NomAffiche());
         sansErreur([&] {
             f.text(Col::Categorie, info->GetCategorieFullDesc());
             f.text(Col::CategorieMain, info->GetCategorieMainDesc());
@@ -217,27 +224,28 @@ TOVMesureGrilleRow BuildMesureGrilleRow(const TOVKORMesureImplantee& mesure)
     const double v = mesure.SaisiValeur();
 
     // The cell of the input kind.
+    const QString unite = UniteSaisie(kind);
     switch (kind) {
     case Kind::SuperficieGenerique_m2:
     case Kind::SuperficiePlanEau_m2:
     case Kind::PourcentageBatiment_percent:
-        f.fill(Col::Portee, Captions::FormatValue(kind, TOVNumberFormat::Entier(v)), v);
+        f.valeur(Col::Portee, Captions::FormatValue(kind, TOVNumberFormat::Entier(v)), v, unite);
         break;
     case Kind::LongeurHotte_m:
     case Kind::COPConception:
-        f.fill(Col::Portee, Captions::FormatValue(kind, TOVNumberFormat::Decimal2Groupe(v)), v);
+        f.valeur(Col::Portee, Captions::FormatValue(kind, TOVNumberFormat::Decimal2Groupe(v)), v, unite);
         break;
     case Kind::CapaciteRefrigAlimentaire_TR:
-        f.fill(Col::Capacite, TOVNumberFormat::Entier(v) + QStringLiteral(" TR"), v);
+        f.valeur(Col::Capacite, TOVNumberFormat::Entier(v) + QStringLiteral(" TR"), v, unite);
         break;
     case Kind::LongueurComptoir_pi:
-        f.fill(Col::Longueur, TOVNumberFormat::Entier(v) + QStringLiteral(" pi"), v);
+        f.valeur(Col::Longueur, TOVNumberFormat::Entier(v) + QStringLiteral(" pi"), v, unite);
         break;
     case Kind::Puissance_Watt:
-        f.fill(Col::Puissance, TOVNumberFormat::Entier(v) + QStringLiteral(" W"), v);
+        f.valeur(Col::Puissance, TOVNumberFormat::Entier(v) + QStringLiteral(" W"), v, unite);
         break;
     case Kind::PuissanceEquipRecup_KW:
-        f.fill(Col::Puissance, Captions::FormatValue(kind, TOVNumberFormat::Entier(v)), v);
+        f.valeur(Col::Puissance, Captions::FormatValue(kind, TOVNumberFormat::Entier(v)), v, unite);
         break;
     case Kind::PuissanceVentilateurTourRefroid_lst:
     case Kind::PuissanceMoteur_lst:
@@ -250,7 +258,7 @@ TOVMesureGrilleRow BuildMesureGrilleRow(const TOVKORMesureImplantee& mesure)
             f.fill(Col::Temperature, Captions::FormatValue(kind, choix->FDesc), nombreEnTete(choix->FDesc));
         break;
     case Kind::FluxLumineux_lumen:
-        f.fill(Col::FluxLumineux, TOVNumberFormat::Entier(v) + QStringLiteral(" Lumens"), v);
+        f.valeur(Col::FluxLumineux, TOVNumberFormat::Entier(v) + QStringLiteral(" Lumens"), v, unite);
         break;
     case Kind::undefined:
     case Kind::AUCUN:

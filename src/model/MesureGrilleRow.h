@@ -31,7 +31,7 @@ enum class TOVMesureColonne : int
     Nom,              // "Nom de la mesure"
     Categorie,        // "Catégorie" (grouping level 2, never a column)
     Batiment,         // "Bâtiment" (grouping level 1, never a column)
-              // Band 1 "Portée de la mesure".
+                      // Band 1 "Portée de la mesure".
     Portee,
     // Band 2 "Économies d’énergie".
     GainsElectrique,
@@ -100,10 +100,15 @@ struct TOVMesureGrilleRow
     std::array<std::optional<double>, MesureColonneCount> Keys;
     // Information columns the measure filled from its input kind and options.
     std::bitset<MesureColonneCount> Remplies;
+    // The unit of a cell that holds the entered value as a number ("m²", "%", "W"; empty for a
+    // number without unit); nothing for a text such as a list choice's description. "Portée" and
+    // "Puissance" hold values of several units, so their CSV writes the unit beside the number.
+    std::array<std::optional<QString>, MesureColonneCount> Unites;
     QList<TOVInfoLigne> Apercu;
 
     const QString& Cell(TOVMesureColonne c) const { return Cells[static_cast<int>(c)]; }
     const std::optional<double>& Key(TOVMesureColonne c) const { return Keys[static_cast<int>(c)]; }
+    const std::optional<QString>& Unite(TOVMesureColonne c) const { return Unites[static_cast<int>(c)]; }
     bool Remplie(TOVMesureColonne c) const { return Remplies.test(static_cast<int>(c)); }
     QString Affiche(TOVMesureColonne c) const { return TOVMesureGrille::TexteAffiche(c, Cell(c)); }
 };

@@ -10,6 +10,7 @@
 #include "model/Appui.h"
 #include "model/CalculMesure.h"
 #include "model/Logging.h"
+#include "model/MessagesCalcul.h"
 #include "model/MesureImplanteeList.h"
 #include "model/Project.h"
 #include "model/Site.h"
@@ -188,6 +189,13 @@ QString TOVKORMesureImplantee::GetDescription() const
     return FxMesureInfo ? FxMesureInfo->FNom : QString();
 }
 
+QString TOVKORMesureImplantee::NomAffiche() const
+{
+    if (FxMesureInfo && FxMesureInfo->FSaisiInfo.TypeSaisie() == TOVKORTypeSaisieMesure::SpecialAutre)
+        return FDescModele;
+    return GetDescription();
+}
+
 void TOVKORMesureImplantee::UpdateEconomie(TOVKORProject& prj)
 {
     if (!FxMesureInfo)
@@ -248,5 +256,5 @@ void TOVKORMesureImplantee::Calculer(TOVKORProject& prj, const TOVKORSite& site)
         break;
     }
     publier(TOVKORResultats{-1, -1, -1}, TOVKORIssueCalcul::ModeNonPrevu);
-    KORApp().Dialogs().ShowDialogError(KORModelTexts::CalculCasNonPrevu.arg(ex.ModeCalcul));
+    KORCalcul::Signaler(KORModelTexts::CalculCasNonPrevu.arg(ex.ModeCalcul));
 }

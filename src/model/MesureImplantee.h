@@ -121,6 +121,9 @@ public:
     virtual void UpdateEconomie(TOVKORProject& prj);
     // The catalogue measure's name.
     virtual QString GetDescription() const;
+    // The name the user meets in the grid, the reports, "Détail du calcul" and kor-cli: the
+    // description typed for an "Autre" measure, the catalogue name otherwise.
+    QString NomAffiche() const;
 
     // The trace of the last calculation and its French rendering.
     const TOVKORExplication& Explication() const { return m_explication; }

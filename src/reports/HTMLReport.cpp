@@ -406,8 +406,7 @@ QString GetLigneMesureRapport(const TOVKORMesureImplantee& mesure)
     const TOVKORMesureInfo* info = mesure.MesureInfo();
     if (!info)
         return QString::number(mesure.NoSequentiel());
-    const QString nom = info->FSaisiInfo.TypeSaisie() == Kind::SpecialAutre ? mesure.DescModele() : info->FNom;
-    return QString::number(mesure.NoSequentiel()) + tiret + info->GetCategorieFullDesc() + tiret + nom;
+    return QString::number(mesure.NoSequentiel()) + tiret + info->GetCategorieFullDesc() + tiret + mesure.NomAffiche();
 }
 
 bool GetInfoPourRapport(const TOVKORMesureImplantee& mesure, QStringList& sl)
@@ -435,14 +434,26 @@ bool GetInfoPourRapport(const TOVKORMesureImplantee& mesure, QStringList& sl)
             sl << item(*ligne);
         }
 
-        // The same lines as the grid's preview, without the justification of overridden hours.
+        // The same lines as the grid's preview. The justification typed for overridden hours goes
+        // under its "Horaire" line: a reviewer accepts the hours on it.
         const TOVProgramme programme = TOVMesureInfoLignes::ProgrammeDe(mesure);
         for (int ordinal = 0; ordinal < TOVEnumCount<Option>::value; ++ordinal) {
             const Option option = static_cast<Option>(ordinal);
             if (!saisie.GetOpt(option))
                 continue;
-            if (const std::optional<TOVInfoLigne> ligne = TOVMesureInfoLignes::LigneOption(mesure, option, programme))
+            const std::optional<TOVInfoLigne> ligne = TOVMesureInfoLignes::LigneOption(mesure, option, programme);
+            if (!ligne)
+                continue;
+            if (option == Option::OverrideHoraire && !mesure.HoraireJust().trimmed().isEmpty()) {
+                sl << QStringLiteral("<LI>%1 : %2").arg(esc(ligne->Caption), esc(ligne->Value));
+                sl << QStringLiteral("<UL>");
+                sl << QStringLiteral("<LI>") + esc(TOVMesureInfoLignes::LigneJustificatif(mesure).Caption) +
+                          QStringLiteral("</LI>");
+                sl << QStringLiteral("</UL>");
+                sl << QStringLiteral("</LI>");
+            } else {
                 sl << item(*ligne);
+            }
         }
     }
     sl << QStringLiteral("</UL>");

@@ -77,7 +77,7 @@ inline const QString DetailElectricite = QStringLiteral("Électricité : ");
 inline const QString DetailGazNaturel = QStringLiteral("Gaz naturel : ");
 inline const QString DetailPropane = QStringLiteral("Propane : ");
 // No space after the colon: the report has always written it so.
-inline const QString DetailMazout = QStringLiteral("Mazout :");
+inline const QString DetailMazout = QStringLiteral("Mazout : ");
 inline const QString Oui = QStringLiteral("Oui");
 inline const QString Horaire = QStringLiteral("Horaire");
 

@@ -35,7 +35,7 @@ TDetailCalcul::TDetailCalcul(const TOVKORMesureImplantee& mesure, QWidget* paren
 QString TDetailCalcul::Texte(const TOVKORMesureImplantee& mesure)
 {
     QStringList lignes;
-    lignes << DetailCalculTexts::Entete.arg(mesure.NoSequentiel()).arg(mesure.GetDescription());
+    lignes << DetailCalculTexts::Entete.arg(mesure.NoSequentiel()).arg(mesure.NomAffiche());
     lignes << mesure.GetExplication();
     return lignes.join(QLatin1Char('\n'));
 }

@@ -4,12 +4,16 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QToolTip>
 #include <QValidator>
+
+#include <utility>
 
 namespace {
 
 // Keeps out of a number field any text that is not a number, whatever brought it in (a paste from the
-// keyboard, the context menu, the mouse or a drop): the field keeps its previous text and beeps.
+// keyboard, the context menu, the mouse or a drop): the field keeps its previous text, beeps and
+// says why.
 class TNumberTextValidator : public QValidator
 {
 public:
@@ -201,6 +205,9 @@ void TOVdxEdit::focusInEvent(QFocusEvent* event)
 void TOVdxEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    // The key that moved the focus away is released elsewhere.
+    m_keyDown = false;
+    m_pendingReason.clear();
     if (text() != m_textAtEntry) {
         leaveField();
         m_textAtEntry = text();
@@ -235,10 +242,26 @@ void TOVdxEdit::applyOption()
     setFrame(option == TOVControlOption::coNormal);
 }
 
-void TOVdxEdit::refuseKey()
+void TOVdxEdit::refuseKey(const QString& raison)
 {
     QApplication::beep();
+    if (m_keyDown)
+        m_pendingReason = raison;
+    else if (!raison.isEmpty())
+        QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), raison, this);
     emit keyRefused();
+}
+
+void TOVdxEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    // Modifiers (Ctrl of Ctrl+V) are released around the key that counts.
+    const bool modifier = event->key() >= Qt::Key_Shift && event->key() <= Qt::Key_ScrollLock;
+    if (event->isAutoRepeat() || modifier)
+        return;
+    m_keyDown = false;
+    if (const QString raison = std::exchange(m_pendingReason, QString()); !raison.isEmpty())
+        QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), raison, this);
 }
 
 void TOVdxEdit::updateRequiredLabel()
@@ -252,7 +275,7 @@ void TOVdxEdit::updateRequiredLabel()
 TOVdxEditNumber::TOVdxEditNumber(QWidget* parent) : TOVdxEdit(parent)
 {
     setAlignment(Qt::AlignRight);
-    setValidator(new TNumberTextValidator(this, [this] { refuseKey(); }));
+    setValidator(new TNumberTextValidator(this, [this] { refuseKey(TOVEntryTexts::PasUnNombre); }));
     SetValue(0.0);
 }
 
@@ -327,6 +350,7 @@ void TOVdxEditNumber::rebound()
 
 void TOVdxEditNumber::keyPressEvent(QKeyEvent* event)
 {
+    keyDown();
     const QString typed = event->text();
     const bool command = event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (command || typed.size() != 1 || !typed.at(0).isPrint()) {
@@ -342,7 +366,7 @@ void TOVdxEditNumber::keyPressEvent(QKeyEvent* event)
     const TOVKeyVerdict verdict = TOVEntryRules::FilterKey(
         typed.at(0), text(), from, static_cast<int>(selectedText().size()), m_rules, isReadOnly(), locale());
     if (!verdict.Accepted) {
-        refuseKey();
+        refuseKey(verdict.Raison);
         return;
     }
     insert(QString(verdict.Character)); // emits textEdited

@@ -72,7 +72,7 @@ public:
 signals:
     // The user left the field after changing its text (the value is shown again before).
     void editValueChanged();
-    // A typed key or a paste was refused (after the beep).
+    // A typed key or a paste was refused (after the beep and the reason shown at the field).
     void keyRefused();
 
 protected:
@@ -83,7 +83,13 @@ protected:
     virtual void applyOption();
     // Shows a text and keeps the user's change, if any, a change.
     void ShowText(const QString& value);
-    void refuseKey();
+    // Beeps and, when there is a reason, says it in a tooltip at the field: a beep alone is silent
+    // on many desktops.
+    void refuseKey(const QString& raison = QString());
+    // A key of the keyboard is down: a reason is then shown when it is released, since a key
+    // release hides tooltips.
+    void keyDown() { m_keyDown = true; }
+    void keyReleaseEvent(QKeyEvent* event) override;
     void updateRequiredLabel();
 
 private:
@@ -93,6 +99,8 @@ private:
     QPointer<TOVLabel> m_label;
     QString m_textAtEntry;
     bool m_userModified = false;
+    bool m_keyDown = false;
+    QString m_pendingReason;
     bool m_hiddenByOption = false;
     bool m_disabledByOption = false;
 };

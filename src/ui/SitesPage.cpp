@@ -632,9 +632,15 @@ void TSitesPage::applySealedLook()
 void TSitesPage::updateAreaLimitButton()
 {
     const bool sealed = m_project && m_project->IsSealed();
-    const bool out =
-        m_project && !sealed && TOVEntryRules::AreaLimitFor(m_project->OVProg(), edSiteTotalArea->Value()).has_value();
-    btnSiteAreaLimit->setVisible(out);
+    const std::optional<QString> limit =
+        m_project && !sealed ? TOVEntryRules::AreaLimitNotice(m_project->OVProg(), edSiteTotalArea->Value())
+                             : std::nullopt;
+    // The warning states the limit the area passed.
+    const QString warning =
+        limit ? SitesTexts::LimiteSuperficie + QLatin1Char('\n') + *limit : SitesTexts::LimiteSuperficie;
+    btnSiteAreaLimit->setToolTip(warning);
+    btnSiteAreaLimit->setAccessibleName(warning);
+    btnSiteAreaLimit->setVisible(limit.has_value());
 }
 
 void TSitesPage::RefreshSiteCaptions()

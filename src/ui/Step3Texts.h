@@ -37,7 +37,7 @@ inline const QString Sections2a5 = QStringLiteral("Sections 2 à 5");
 
 // Validation dialog.
 inline const QString ValidationCaption = QStringLiteral("Validation des mesures du bâtiment : ");
-inline const QString ProblemeSaisi = QStringLiteral("Problème de saisi cerné");
+inline const QString ProblemeSaisi = QStringLiteral("Problème de saisie cerné");
 inline const QString Solution = QStringLiteral("Solution");
 inline const QString FermerBouton = QStringLiteral("Fermer");
 inline const QString NomMesure = QStringLiteral("Nom de la mesure");
@@ -61,7 +61,7 @@ inline const QString InfoIndisponible =
 inline const QString InfoBouton = QStringLiteral("Pourquoi le sommaire est-il indisponible ?");
 inline const QString Declaration =
     QStringLiteral("Je déclare que toutes les informations fournies relativement à la mise en oeuvre des mesures "
-                   "d'efficacité énergétique ayant fait l'objet d'une demande d'appui financier dans la cadre de ce "
+                   "d'efficacité énergétique ayant fait l'objet d'une demande d'appui financier dans le cadre de ce "
                    "projet sont exactes.");
 inline const QString ProjetValide = QStringLiteral("Projet valide");
 inline const QString ProjetNonValide = QStringLiteral("Projet non valide");

@@ -74,7 +74,7 @@ TEST(VocabularyTexts, DisplayTexts)
     EXPECT_EQ(natureText(TOVKORNature::NouveauBatiment), QStringLiteral("Nouveau bâtiment"));
     EXPECT_EQ(natureText(TOVKORNature::BatimentExistant), QStringLiteral("Bâtiment existant"));
     EXPECT_EQ(sourceText(TOVKORSource::NonDefini), QStringLiteral("Non défini"));
-    EXPECT_EQ(sourceText(TOVKORSource::Electrique), QStringLiteral("Electricité"));
+    EXPECT_EQ(sourceText(TOVKORSource::Electrique), QStringLiteral("Électricité"));
     EXPECT_EQ(sourceText(TOVKORSource::Combustible), QStringLiteral("Combustible"));
     EXPECT_EQ(typeEspaceText(E::Regulier), QStringLiteral("Bureaux"));
     EXPECT_EQ(typeEspaceText(E::RefrigereMoyenneTemperature), QStringLiteral("T° de 0°C à 10°C"));

@@ -26,9 +26,19 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TempDir;
+        TOVCatalogueBuilder::Build(
+            {kor::test::SourcePath("data/catalogue/schema.sql"), kor::test::SourcePath("data/catalogue/sample.sql")},
+            s_dir->file(QStringLiteral("KORData.sdb")), Password, false);
+        // The same catalogue whose roof-insulation curve stops at 1 000 m² for an existing
+        // all-electric building.
+        const QString trou = s_dir->file(QStringLiteral("courbe-courte.sql"));
+        QFile sql(trou);
+        sql.open(QIODevice::WriteOnly);
+        sql.write("DELETE FROM tblMesureCourbe WHERE MesureID = 1801 AND ValeurMax > 1000;\n");
+        sql.close();
         TOVCatalogueBuilder::Build({kor::test::SourcePath("data/catalogue/schema.sql"),
-                                    kor::test::SourcePath("data/catalogue/sample.sql")},
-                                   s_dir->file(QStringLiteral("KORData.sdb")), Password, false);
+                                    kor::test::SourcePath("data/catalogue/sample.sql"), trou},
+                                   s_dir->file(QStringLiteral("CourbeCourte.sdb")), Password, false);
     }
     static void TearDownTestSuite()
     {
@@ -47,6 +57,12 @@ protected:
     Run run(const QString& input, const QStringList& flags = {QStringLiteral("--json")},
             const QString& catalogue = QString())
     {
+        return runCommand(QStringLiteral("compute"), input, flags, catalogue);
+    }
+
+    Run runCommand(const QString& command, const QString& input, const QStringList& flags,
+                   const QString& catalogue = QString())
+    {
         const QString path = m_dir.file(QStringLiteral("entree.json"));
         QFile file(path);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -64,8 +80,7 @@ protected:
         QTextStream out(&r.out);
         QTextStream err(&r.err);
         QStringList args{QStringLiteral("--catalogue"),
-                         catalogue.isEmpty() ? s_dir->file(QStringLiteral("KORData.sdb")) : catalogue,
-                         QStringLiteral("compute"), path};
+                         catalogue.isEmpty() ? s_dir->file(QStringLiteral("KORData.sdb")) : catalogue, command, path};
         args << flags;
         r.code = RunKorCli(args, out, err, context);
         out.flush();
@@ -322,4 +337,42 @@ TEST_F(ComputeCommand, AnInputThatIsNoJsonIsRefusedInFrench)
                                        .arg(path, reason)))
             << err.toStdString();
     }
+}
+
+TEST_F(ComputeCommand, AMeasureBeyondItsCurveIsKeptWithoutSavingsAndTheMessageOnStderr)
+{
+    // 1 200 m² lies beyond the last segment (1 000 m²) of this catalogue's curve.
+    const QString entree = QStringLiteral(R"({ "programme": 2, "seal": true, "buildings": [
+      { "vocationId": 1, "nature": 2, "source": 1, "area": 1500, "measures": [ { "mesureId": 1801, "valeur": 1200 },
+                                                                               { "mesureId": 1801, "valeur": 800 } ] } ] })");
+    const QString catalogue = s_dir->file(QStringLiteral("CourbeCourte.sdb"));
+    const QString message = QStringLiteral("Aucune information trouvée dans la base de données EnvTherm");
+    const Run r = run(entree, {QStringLiteral("--json"), QStringLiteral("--explain")}, catalogue);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(message), 1) << r.err.toStdString();
+    const QJsonArray mesures = r.json().value("buildings").toArray()[0].toObject().value("measures").toArray();
+    ASSERT_EQ(mesures.size(), 2);
+    EXPECT_EQ(mesures[0].toObject().value("electrique").toInt(), 0);
+    EXPECT_EQ(mesures[0].toObject().value("admissible").toInt(), 0);
+    EXPECT_TRUE(mesures[0]
+                    .toObject()
+                    .value("explication")
+                    .toVariant()
+                    .toStringList()
+                    .join(u'|')
+                    .contains(QStringLiteral("Aucun segment de courbe")));
+    EXPECT_EQ(mesures[1].toObject().value("electrique").toInt(), 11200);
+
+    const QString projet = m_dir.file(QStringLiteral("projet.ovniv"));
+    const Run created = runCommand(QStringLiteral("create"), entree, {QStringLiteral("-o"), projet}, catalogue);
+    EXPECT_EQ(created.code, 0) << created.err.toStdString();
+    EXPECT_EQ(created.err.count(message), 1) << created.err.toStdString();
+}
+
+TEST_F(ComputeCommand, StderrCarriesNoQuestionTheInputAnswers)
+{
+    // "seal" answers the window's "Voulez-vous passer à l’étape 2 ?".
+    const Run r = run(DeuxBatiments, {});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, QString());
 }

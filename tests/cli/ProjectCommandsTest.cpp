@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -44,9 +45,9 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TempDir;
-        TOVCatalogueBuilder::Build({kor::test::SourcePath("data/catalogue/schema.sql"),
-                                    kor::test::SourcePath("data/catalogue/sample.sql")},
-                                   s_dir->file(QStringLiteral("KORData.sdb")), CatalogueKey, false);
+        TOVCatalogueBuilder::Build(
+            {kor::test::SourcePath("data/catalogue/schema.sql"), kor::test::SourcePath("data/catalogue/sample.sql")},
+            s_dir->file(QStringLiteral("KORData.sdb")), CatalogueKey, false);
     }
     static void TearDownTestSuite()
     {
@@ -483,4 +484,34 @@ TEST_F(ProjectCommands, CreateNeverReplacesAProjectOpenInAWindow)
         EXPECT_EQ(contentOf(projet), before);
     }
     EXPECT_EQ(run({QStringLiteral("create"), input(), QStringLiteral("-o"), projet, QStringLiteral("--force")}).code, 0);
+}
+
+TEST_F(ProjectCommands, ShowNamesAnAutreMeasureByTheDescriptionTyped)
+{
+    const QString entree = m_dir.file(QStringLiteral("autre.json"));
+    QFile file(entree);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({ "programme": 2, "noDossier": "ABC1-23456", "seal": true,
+      "buildings": [ { "vocationId": 1, "nature": 2, "source": 2, "area": 1500,
+        "measures": [ { "mesureId": 500002, "descModele": "Récupération sur la ventilation",
+                        "consKwh": [1000, 0, 0, 0] } ] } ] })");
+    file.close();
+    const QString projet = m_dir.file(QStringLiteral("Autre.ovniv"));
+    const Run created = run({QStringLiteral("create"), entree, QStringLiteral("-o"), projet});
+    ASSERT_EQ(created.code, 0) << created.err.toStdString();
+    EXPECT_EQ(created.err, QString());
+
+    const Run shown = run({QStringLiteral("show"), projet});
+    ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
+    EXPECT_TRUE(shown.out.contains(QStringLiteral("Mesure 1 : Récupération sur la ventilation\n")))
+        << shown.out.toStdString();
+    const Run json = run({QStringLiteral("show"), projet, QStringLiteral("--json")});
+    const QJsonObject mesure = json.json()
+                                   .value(QStringLiteral("buildings"))
+                                   .toArray()[0]
+                                   .toObject()
+                                   .value(QStringLiteral("measures"))
+                                   .toArray()[0]
+                                   .toObject();
+    EXPECT_EQ(mesure.value(QStringLiteral("nom")).toString(), QStringLiteral("Récupération sur la ventilation"));
 }

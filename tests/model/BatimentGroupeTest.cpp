@@ -122,7 +122,7 @@ TEST_F(BatimentGroupe, EveryBuildingInOneGroupInTheOrderOfTheirFirstBuilding)
     EXPECT_EQ(lignes[0].Source, QStringLiteral("Combustible"));
     EXPECT_EQ(lignes[0].NbBatiments, 3);
     EXPECT_EQ(lignes[1].No, 2);
-    EXPECT_EQ(lignes[1].Source, QStringLiteral("Electricité"));
+    EXPECT_EQ(lignes[1].Source, QStringLiteral("Électricité"));
     EXPECT_EQ(lignes[1].NbBatiments, 2);
     EXPECT_EQ(lignes[1].Groupe, groupes[1].get());
 }

@@ -1,6 +1,6 @@
 // "Terminer" of the measure editor in the model: a group receives consecutive numbers and each
-// building's clamped area, each measure is computed once, and a failure leaves the project exactly
-// as it was with its message shown once.
+// building's clamped area, each measure is computed once, a value beyond the curve gives 0 savings,
+// and a failure leaves the project exactly as it was; every message is shown once.
 #include "model/EnregistrementMesure.h"
 
 #include "ModelEnv.h"
@@ -81,20 +81,50 @@ TEST_F(Enregistrement, AnAreaBeyondTheCurveButWithinTheBuildingIsComputedOnceWit
     EXPECT_EQ(env.dialogs->Count(), 0);
 }
 
-TEST_F(Enregistrement, AFailingCalculationOnOneBuildingLeavesTheProjectAsItWas)
+TEST_F(Enregistrement, BuildingsBeyondTheCurveGetTheMeasureWithoutSavingsAndTheMessageOnce)
 {
     TOVKORSite& a = env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 500.0);
-    TOVKORSite& b = env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 800.0);
+    TOVKORSite& b = env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 1000.0);
     TOVKORSite& c = env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 1200.0);
     env.projet->ClearModified();
 
-    // The third building's 1 000 m2 lies beyond the curve: the first two must not keep theirs.
-    EXPECT_FALSE(KORSaisie::AjouterMesures(*env.projet, {&a, &b, &c}, travail(AireCourte, 1000.0, a), *env.dialogs));
+    // 1 100 m2: 500 m2 on the first building lies on the curve, 1 000 and 1 100 m2 beyond its 900.
+    std::vector<TOVKORMesureImplantee*> created;
+    ASSERT_TRUE(
+        KORSaisie::AjouterMesures(*env.projet, {&a, &b, &c}, travail(AireCourte, 1100.0, a), *env.dialogs, &created));
+    ASSERT_EQ(created.size(), 3u);
+    const std::vector<std::pair<int, TOVKORIssueCalcul>> attendu{{1000, TOVKORIssueCalcul::Calcule},
+                                                                 {0, TOVKORIssueCalcul::CourbeIntrouvable},
+                                                                 {0, TOVKORIssueCalcul::CourbeIntrouvable}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(created[i]->NoSequentiel(), 1 + static_cast<int>(i));
+        EXPECT_EQ(created[i]->GetEconomie(TOVKORTypeEconomie::Electrique), attendu[i].first);
+        EXPECT_EQ(created[i]->GetEconomie(TOVKORTypeEconomie::Combustible), 0);
+        EXPECT_EQ(created[i]->GetEconomie(TOVKORTypeEconomie::Admissible), attendu[i].first / 2);
+        EXPECT_EQ(created[i]->Explication().Issue, attendu[i].second);
+    }
+    EXPECT_TRUE(created[1]->Explication().Lignes().contains(
+        QStringLiteral("Aucun segment de courbe ne couvre la valeur 1\u00a0000 : la mesure n’économise rien.")))
+        << created[1]->Explication().Lignes().join(u'|').toStdString();
+    EXPECT_EQ(mesuresDuProjet(), 3);
+    EXPECT_EQ(env.projet->DernNoMesure(), 3);
+    EXPECT_TRUE(env.projet->IsModified());
+    EXPECT_EQ(env.dialogs->Texts(),
+              QStringList{QStringLiteral("Aucune information trouvée dans la base de données CVCA")});
+}
+
+TEST_F(Enregistrement, AnUnforeseenCalculationModeOnAGroupLeavesTheProjectAsItWas)
+{
+    TOVKORSite& a = env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 500.0);
+    TOVKORSite& b = env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, 800.0);
+    env.mesure(Aire).FSaisiInfo.SetModeCalcul(16);
+    env.projet->ClearModified();
+
+    EXPECT_FALSE(KORSaisie::AjouterMesures(*env.projet, {&a, &b}, travail(Aire, 400.0, a), *env.dialogs));
     EXPECT_EQ(mesuresDuProjet(), 0);
     EXPECT_EQ(env.projet->DernNoMesure(), 0);
     EXPECT_FALSE(env.projet->IsModified());
-    ASSERT_EQ(env.dialogs->Count(), 1);
-    EXPECT_EQ(env.dialogs->Last().Text, QStringLiteral("Aucune information trouvée dans la base de données CVCA"));
+    EXPECT_EQ(env.dialogs->Texts(), QStringList{QStringLiteral("calcul cas 16 non prévu")});
 }
 
 TEST_F(Enregistrement, ABuildingThatCannotReceiveTheMeasureRefusesTheWholeGroup)
@@ -127,12 +157,25 @@ TEST_F(Enregistrement, AModifyIsWrittenOnlyWhenItsCalculationPasses)
     EXPECT_EQ(m.GetEconomie(TOVKORTypeEconomie::Electrique), 1200);
     EXPECT_TRUE(env.projet->IsModified());
 
-    // 950 m2 lies beyond the curve: the measure keeps 600 m2 and its savings.
+    // 950 m2 lies beyond the curve: written with 0 savings, the message shown once.
     env.projet->ClearModified();
     valeurs.Valeur = 950.0;
+    EXPECT_TRUE(KORSaisie::ModifierMesure(*env.projet, layout, valeurs, m, *env.dialogs));
+    EXPECT_EQ(m.SaisiValeur(), 950.0);
+    EXPECT_EQ(m.GetEconomie(TOVKORTypeEconomie::Electrique), 0);
+    EXPECT_EQ(m.Explication().Issue, TOVKORIssueCalcul::CourbeIntrouvable);
+    EXPECT_TRUE(env.projet->IsModified());
+    EXPECT_EQ(env.dialogs->Texts(),
+              QStringList{QStringLiteral("Aucune information trouvée dans la base de données CVCA")});
+
+    // A calculation mode not foreseen keeps the measure as it was.
+    env.dialogs->Clear();
+    env.projet->ClearModified();
+    env.mesure(AireCourte).FSaisiInfo.SetModeCalcul(16);
+    valeurs.Valeur = 300.0;
     EXPECT_FALSE(KORSaisie::ModifierMesure(*env.projet, layout, valeurs, m, *env.dialogs));
-    EXPECT_EQ(m.SaisiValeur(), 600.0);
-    EXPECT_EQ(m.GetEconomie(TOVKORTypeEconomie::Electrique), 1200);
+    EXPECT_EQ(m.SaisiValeur(), 950.0);
+    EXPECT_EQ(m.GetEconomie(TOVKORTypeEconomie::Electrique), 0);
     EXPECT_FALSE(env.projet->IsModified());
-    EXPECT_EQ(env.dialogs->Count(), 1);
+    EXPECT_EQ(env.dialogs->Texts(), QStringList{QStringLiteral("calcul cas 16 non prévu")});
 }

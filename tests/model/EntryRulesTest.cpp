@@ -199,6 +199,45 @@ TEST(EntryRules, KeysAcceptedByANumberField)
     }
 }
 
+TEST(EntryRules, ARefusedKeySaysWhy)
+{
+    struct Case
+    {
+        const char* Reason;
+        QChar Typed;
+        const char* Text; // the cursor at its end
+        TOVNumberFieldRules Rules;
+    };
+    const QChar comma(QLatin1Char(','));
+    const QChar minus(QLatin1Char('-'));
+    const Case cases[] = {
+        {"Nombre entier : la virgule n’est pas acceptée", comma, "4500", rules(0)},
+        {"Nombre entier : la virgule n’est pas acceptée", QLatin1Char('.'), "4500", rules(0)},
+        {"Le nombre a déjà sa virgule", comma, "3,4", rules(2)},
+        {"Au plus 1 décimale", QLatin1Char('6'), "3,4", rules(1)},
+        {"Au plus 2 décimales", QLatin1Char('6'), "3,45", rules(2)},
+        {"Nombre positif", minus, "", rules(0, -100, 1.7e308, true)},
+        {"Nombre positif", minus, "", rules(0, 0)},
+        {"Le signe « - » se place au début du nombre", minus, "12", rules(0, -50000000)},
+        {"Chiffres seulement", QLatin1Char('a'), "1", rules()},
+        {"Chiffres seulement : les espaces s’ajoutent d’eux-mêmes", QLatin1Char(' '), "4", rules()},
+        {"Chiffres seulement : les espaces s’ajoutent d’eux-mêmes", QChar(0x00A0), "4", rules()},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.Text);
+        SCOPED_TRACE(testing::Message() << "'" << QString(c.Typed).toStdString() << "' after \"" << c.Text << '"');
+        const TOVKeyVerdict verdict =
+            TOVEntryRules::FilterKey(c.Typed, text, static_cast<int>(text.size()), 0, c.Rules, false, frCA);
+        EXPECT_FALSE(verdict.Accepted);
+        EXPECT_EQ(verdict.Raison, QString::fromUtf8(c.Reason));
+    }
+    // A read-only field gives no reason (nothing can be typed there); an accepted key none either.
+    EXPECT_EQ(TOVEntryRules::FilterKey(QLatin1Char('1'), QStringLiteral("1"), 1, 0, rules(), true, frCA).Raison,
+              QString());
+    EXPECT_EQ(TOVEntryRules::FilterKey(QLatin1Char('1'), QStringLiteral("1"), 1, 0, rules(), false, frCA).Raison,
+              QString());
+}
+
 TEST(EntryRules, APasteMustLeaveANumber)
 {
     struct Case
@@ -254,6 +293,16 @@ TEST(EntryRules, AreaLimitOfEachProgramme)
         SCOPED_TRACE(testing::Message() << "programme " << int(c.Programme) << ", " << c.Area << " m2");
         EXPECT_EQ(TOVEntryRules::AreaLimitFor(c.Programme, c.Area), c.Limit);
     }
+}
+
+TEST(EntryRules, TheAreaWarningStatesTheLimitPassed)
+{
+    const QString nb(QChar(0x00A0));
+    EXPECT_EQ(TOVEntryRules::AreaLimitNotice(2, 12000, frCA),
+              QStringLiteral("Maximum : 9") + nb + QStringLiteral("999") + nb + QStringLiteral("m²"));
+    EXPECT_EQ(TOVEntryRules::AreaLimitNotice(3, 800, frCA),
+              QStringLiteral("Minimum : 10") + nb + QStringLiteral("000") + nb + QStringLiteral("m²"));
+    EXPECT_EQ(TOVEntryRules::AreaLimitNotice(2, 800, frCA), std::nullopt);
 }
 
 TEST(EntryRules, OptionInForceOfASet)

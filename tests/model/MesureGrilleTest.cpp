@@ -398,11 +398,24 @@ TEST(CsvMesures, FrenchSpreadsheetTextOfTheRowsAndColumnsGiven)
     const std::vector<Col> cols{Col::Nom,         Col::Puissance, Col::GainElectriqueOld,
                                 Col::AppuiMesure, Col::Quantite,  Col::EffetCroiseElectrique};
     const QString csv = TOVCsv::MesuresCsv({&rows[0], &rows[1]}, cols);
-    EXPECT_EQ(csv,
-              QStringLiteral(
-                  "Nom de la mesure;Puissance;Gain électrique;Appui total;Quantité;Effets croisés électrique\r\n") +
-                  QStringLiteral("DEL;1") + nb + QStringLiteral("200 W;1000;50,00;12;---\r\n") +
-                  QStringLiteral("\"Pompe \"\"A\"\"; B\";---;1234567;---;---;---\r\n"));
+    // Numbers without grouping or unit, the units in the headings (a unit column for "Puissance",
+    // whose rows mix W and kW), no "---" for a value that is missing.
+    EXPECT_EQ(csv, QStringLiteral("Nom de la mesure;Puissance;Unité (Puissance);Gain électrique (kWh);Appui total ($);"
+                                  "Quantité;Effets croisés électrique\r\n"
+                                  "DEL;1200;W;1000;50,00;12;\r\n"
+                                  "\"Pompe \"\"A\"\"; B\";;;1234567;;;\r\n"));
+}
+
+TEST(CsvMesures, EachEnteredValueIsANumberInItsOwnColumnAndNamesLoseTheirLeadingSpace)
+{
+    GrilleEnv env;
+    ajouterMesure(env, *env.site, MSurface, [](TOVKORMesureImplantee& x) { x.SetSaisiValeur(1234.5); });
+    ajouterMesure(env, *env.site, MFlux, [](TOVKORMesureImplantee& x) { x.SetSaisiValeur(3000); });
+    const auto rows = BuildMesureGrilleRows(*env.projet);
+    const QString csv = TOVCsv::MesuresCsv({&rows[0], &rows[1]}, {Col::Batiment, Col::Portee, Col::FluxLumineux});
+    EXPECT_EQ(csv, QStringLiteral("Bâtiment;Portée;Unité (Portée);Flux lumineux (lumens)\r\n"
+                                  "1 - Bâtiment 1;1234,5;m²;\r\n"
+                                  "1 - Bâtiment 1;;;3000\r\n"));
 }
 
 TEST(CsvMesures, FieldsQuotedOnlyWhenNeeded)

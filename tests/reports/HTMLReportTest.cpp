@@ -372,9 +372,18 @@ TEST_F(HTMLReportTest, DetailItemsOfEachInputKindAndOption)
                                 QStringLiteral("<LI>Électricité : 1") + g + QStringLiteral("000 kWh</LI>"),
                                 QStringLiteral("<LI>Gaz naturel : 2") + g + QStringLiteral("000 kWh</LI>"),
                                 QStringLiteral("<LI>Propane : 300 kWh</LI>"),
-                                QStringLiteral("<LI>Mazout :40 kWh</LI>"),
+                                QStringLiteral("<LI>Mazout : 40 kWh</LI>"),
                                 QStringLiteral("</UL>"),
                                 QStringLiteral("</LI>")};
+    // The items of every option before the hours, and the last one.
+    const QStringList avantHoraire{QStringLiteral("<LI>Flux lumineux : 3") + g + QStringLiteral("200 lumens</LI>"),
+                                   QStringLiteral("<LI>Quantité : 24</LI>"),
+                                   QStringLiteral("<LI>Régulation ajoutée : Détecteur de présence</LI>"),
+                                   QStringLiteral("<LI>Numéro de modèle : DEL-40 &lt;X&gt;</LI>"),
+                                   QStringLiteral("<LI>DLC Premium : Oui</LI>"),
+                                   QStringLiteral("<LI>Source d’énergie tout à l’électricité : Oui</LI>"),
+                                   QStringLiteral("<LI>Type d’espace : T° &lt; 0°C</LI>")};
+    const QString nombreGlaces = QStringLiteral("<LI>Nombre de glaces : 2 glace(s)</LI>");
     const std::vector<DetailCase> cases{
         // The general form: shortest, the locale's decimal separator, no grouping.
         {"generic area",
@@ -414,18 +423,19 @@ TEST_F(HTMLReportTest, DetailItemsOfEachInputKindAndOption)
          {QStringLiteral("<LI>Puissance du moteur : Moteur de 10 HP</LI>")}},
         {"list without a choice", MesureMoteur, 0, {}, {}},
         {"no input", MesureAucun, 0, {}, {}},
-        {"every option",
-         MesureFlux,
-         3200,
-         toutesOptions,
-         {QStringLiteral("<LI>Flux lumineux : 3") + g + QStringLiteral("200 lumens</LI>"),
-          QStringLiteral("<LI>Quantité : 24</LI>"),
-          QStringLiteral("<LI>Régulation ajoutée : Détecteur de présence</LI>"),
-          QStringLiteral("<LI>Numéro de modèle : DEL-40 &lt;X&gt;</LI>"), QStringLiteral("<LI>DLC Premium : Oui</LI>"),
-          QStringLiteral("<LI>Source d’énergie tout à l’électricité : Oui</LI>"),
-          QStringLiteral("<LI>Type d’espace : T° &lt; 0°C</LI>"),
-          QStringLiteral("<LI>Horaire : 2") + g + QStringLiteral("500 h</LI>"),
-          QStringLiteral("<LI>Nombre de glaces : 2 glace(s)</LI>")}},
+        {"every option", MesureFlux, 3200, toutesOptions,
+         avantHoraire +
+             QStringList{QStringLiteral("<LI>Horaire : 2") + g + QStringLiteral("500 h</LI>"), nombreGlaces}},
+        // The justification of the hours, under its "Horaire" line, escaped, a line break as a space.
+        {"hours with their justification", MesureFlux, 3200,
+         [&](TOVKORMesureImplantee& m, ReportFixture& f) {
+             toutesOptions(m, f);
+             m.SetHoraireJust(QStringLiteral("Ouvert la nuit\r\n& les fins de semaine"));
+         },
+         avantHoraire + QStringList{QStringLiteral("<LI>Horaire : 2") + g + QStringLiteral("500 h"),
+                                    QStringLiteral("<UL>"),
+                                    QStringLiteral("<LI>Justificatif : Ouvert la nuit &amp; les fins de semaine</LI>"),
+                                    QStringLiteral("</UL>"), QStringLiteral("</LI>"), nombreGlaces}},
         // Options offered but not chosen: no control mode, options unticked, regular space under
         // programme 2, no override.
         {"options not chosen",

@@ -137,7 +137,7 @@ TEST(ReportPdfTest, LongProjectGivesLetterPagesThatAPdfReaderOpens)
     EXPECT_TRUE(text->contains(QStringLiteral("20 sites")));
     for (int no = 1; no <= 20; ++no)
         EXPECT_TRUE(text->contains(QStringLiteral("Bâtiment %1\n").arg(no))) << no;
-    EXPECT_TRUE(text->contains(QStringLiteral("Mazout :0 kWh")));
+    EXPECT_TRUE(text->contains(QStringLiteral("Mazout : 0 kWh")));
     EXPECT_TRUE(text->contains(QStringLiteral("Page 1 de %1").arg(pages)));
     EXPECT_TRUE(text->contains(QStringLiteral("Page %1 de %1").arg(pages)));
     // The full width of the building table is on the page: its last column is not cut off.

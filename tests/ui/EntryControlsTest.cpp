@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -121,4 +122,41 @@ TEST(EntryControls, ARequiredFieldSignalsItsLabelWhileEmpty)
     EXPECT_EQ(f.field->text(), QString());
     EXPECT_TRUE(label.Required());
     EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+TEST(EntryControls, ARefusedKeySaysWhyAtTheField)
+{
+    TwoFields f;
+    f.field->SetPositiveOnly(true);
+    // The reason shows once the refused key is released (a release hides tooltips).
+    auto refuse = [&](const QString& key, const QString& reason) {
+        SCOPED_TRACE(key.toStdString());
+        QTest::keyClicks(f.field, key);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), reason);
+    };
+    f.typeInto(QStringLiteral("4"));
+    refuse(QStringLiteral(" "), QStringLiteral("Chiffres seulement : les espaces s’ajoutent d’eux-mêmes"));
+    QTest::keyClicks(f.field, QStringLiteral("500"));
+    refuse(QStringLiteral(","), QStringLiteral("Nombre entier : la virgule n’est pas acceptée"));
+    refuse(QStringLiteral("."), QStringLiteral("Nombre entier : la virgule n’est pas acceptée"));
+    refuse(QStringLiteral("x"), QStringLiteral("Chiffres seulement"));
+    EXPECT_EQ(f.field->text(), QStringLiteral("4500"));
+    f.field->setCursorPosition(0);
+    refuse(QStringLiteral("-"), QStringLiteral("Nombre positif"));
+
+    f.field->SetPositiveOnly(false);
+    f.field->SetMinValue(-100);
+    f.field->setCursorPosition(2);
+    refuse(QStringLiteral("-"), QStringLiteral("Le signe « - » se place au début du nombre"));
+
+    f.field->SetDecimals(2);
+    f.typeInto(QStringLiteral("3,45"));
+    refuse(QStringLiteral("6"), QStringLiteral("Au plus 2 décimales"));
+    refuse(QStringLiteral(","), QStringLiteral("Le nombre a déjà sa virgule"));
+    EXPECT_EQ(f.field->text(), QStringLiteral("3,45"));
+
+    // Typing on: the reason goes away with the next key.
+    f.typeInto(QStringLiteral("1"));
+    EXPECT_FALSE(QToolTip::isVisible());
 }

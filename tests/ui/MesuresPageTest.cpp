@@ -428,10 +428,10 @@ TEST(MesuresPage, CsvOfAFilteredGridReadsBack)
     const QByteArray bytes = file.readAll();
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("Bâtiment;Catégorie;Id.;Nom de la mesure;Portée;Flux lumineux"),
-                                  QStringLiteral(" 1 - Bâtiment 1;Éclairage – Lampes;1;Surface;1") + nb +
-                                      QStringLiteral("234 m²;---"),
-                                  QString()}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("Bâtiment;Catégorie;Id.;Nom de la mesure;Portée;Unité (Portée);"
+                                          "Flux lumineux (lumens)"),
+                           QStringLiteral("1 - Bâtiment 1;Éclairage – Lampes;1;Surface;1234,4;m²;"), QString()}));
 
     // A file that cannot be written is told, and nothing is claimed.
     EXPECT_FALSE(page.ExportCsvTo(env.dir.file(QStringLiteral("absent/mesures.csv"))));
@@ -455,6 +455,17 @@ TEST(MesuresPage, DetailDuCalculShowsTheMeasuresTrace)
     EXPECT_TRUE(texte.startsWith(QStringLiteral("Mesure 1 : Flux\n")));
     EXPECT_TRUE(texte.endsWith(m.GetExplication().join(QLatin1Char('\n'))));
     EXPECT_FALSE(m.GetExplication().isEmpty());
+    window->close();
+
+    // An "Autre" measure goes by the description the user typed, as in the grid.
+    TOVKORMesureImplantee& autre =
+        ajouterMesure(env, b, MAutre, [](TOVKORMesureImplantee& x) { x.SetDescModele(QStringLiteral("Pompe A")); });
+    page.DisplayProject(env.projet.get());
+    page.FocusMesures({&autre});
+    window = page.ShowDetailCalcul();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->TexteAffiche().startsWith(QStringLiteral("Mesure 2 : Pompe A\n")))
+        << window->TexteAffiche().toStdString();
     window->close();
     page.DisplayProject(nullptr);
 }

@@ -301,10 +301,10 @@ TEST(SaisieMesure, TheCloseBoxAsksBeforeDroppingTheMeasure)
     EXPECT_TRUE(env.projet->Site(0).MesureImplantee().IsEmpty());
 }
 
-TEST(SaisieMesure, AFailingCalculationLeavesTheProjectUnchangedAndTheDialogOpen)
+TEST(SaisieMesure, BuildingsBeyondTheCurveReceiveTheMeasureWithoutSavingsAndOneMessage)
 {
     SaisieEnv env;
-    for (double aire : {500.0, 800.0, 1200.0})
+    for (double aire : {500.0, 1000.0, 1200.0})
         env.batiment(TOVKORNature::BatimentExistant, TOVKORSource::Combustible, aire);
     env.projet->ClearModified();
     TfrmAjoutMesure dlg;
@@ -313,27 +313,24 @@ TEST(SaisieMesure, AFailingCalculationLeavesTheProjectUnchangedAndTheDialogOpen)
     choisirGroupe(dlg, 0);
     QTest::mouseClick(bouton(dlg, "btnSuivant"), Qt::LeftButton);
     ASSERT_TRUE(descendreAEclairage(dlg));
-    // The curve of "Toiture courte" stops at 900 m2: the third building's 1 000 m2 cannot be computed.
+    // The curve of "Toiture courte" stops at 900 m2: 1 000 and 1 100 m2 lie beyond it.
     cliquer(dlg, QStringLiteral("Toiture courte"));
-    saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("1000"));
+    saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("1100"));
     env.dialogs->Clear();
     terminer(dlg);
 
-    EXPECT_TRUE(dlg.isVisible());
-    ASSERT_EQ(env.dialogs->Count(), 1);
-    EXPECT_EQ(env.dialogs->Last().Text, QStringLiteral("Aucune information trouvée dans la base de données CVCA"));
-    for (const auto& site : env.projet->Sites())
-        EXPECT_TRUE(site->MesureImplantee().IsEmpty()) << site->GetNoEtNom().toStdString();
-    EXPECT_EQ(env.projet->DernNoMesure(), 0);
-    EXPECT_FALSE(env.projet->IsModified());
-    EXPECT_EQ(dlg.findChild<TOVdxEditNumber*>(QStringLiteral("edMesureDetailSuperficie"))->Value(), 1000.0);
-
-    // Corrected, the same confirmation adds the three measures.
-    saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("850"));
-    terminer(dlg);
+    EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.MesuresCreees().size(), 3u);
-    EXPECT_EQ(dlg.MesuresCreees().front()->NoSequentiel(), 1);
+    EXPECT_EQ(env.dialogs->Texts(),
+              QStringList{QStringLiteral("Aucune information trouvée dans la base de données CVCA")});
+    ASSERT_EQ(dlg.MesuresCreees().size(), 3u);
+    const std::vector<int> electrique{1000, 0, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(dlg.MesuresCreees()[i]->NoSequentiel(), static_cast<int>(i) + 1);
+        EXPECT_EQ(dlg.MesuresCreees()[i]->GetEconomie(TOVKORTypeEconomie::Electrique), electrique[i]);
+    }
+    EXPECT_EQ(env.projet->DernNoMesure(), 3);
+    EXPECT_TRUE(env.projet->IsModified());
 }
 
 TEST(SaisieMesure, F1OpensTheHelpPageOfTheFocusedField)

@@ -13,6 +13,7 @@
 #include "storage/ProjectFile.h"
 #include "storage/ProjectLock.h"
 #include "support/ModalDriver.h"
+#include "ui/DetailCalcul.h"
 #include "ui/KORMain.h"
 #include "ui/MesuresPage.h"
 #include "ui/ProjectFileDialogs.h"
@@ -512,48 +513,38 @@ void terminerRefuse(TfrmAjoutMesure& dlg, RecordingDialogs& dialogs)
 
 } // namespace
 
-TEST_F(WindowFailures, AMeasureWithoutItsCurveSegmentIsNotAdded)
+TEST_F(WindowFailures, AMeasureBeyondItsCurveIsAddedWithoutSavingsAndExplained)
 {
-    const std::string expected = state();
     // 1 000 m² on the first building: "Toiture courte" has no curve beyond 900 m².
     ModalDriver<TfrmAjoutMesure> driver([&](TfrmAjoutMesure& dlg) {
         choisirMesure(dlg, QStringLiteral("Toiture courte"));
         saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("1 000"));
-        terminerRefuse(dlg, *env.dialogs);
+        terminer(dlg);
+        EXPECT_FALSE(dlg.isVisible());
     });
     action("actMesureAjout")->trigger();
     ASSERT_TRUE(driver.Driven());
 
     EXPECT_EQ(shown(TVexaDlgOperation::Error),
               QStringList{QStringLiteral("Aucune information trouvée dans la base de données CVCA")});
-    EXPECT_EQ(state(), expected);
-    expectConsistent();
-
-    // The refused inputs stay in the editor for another try: 800 m² is on the curve (1 600 kWh, 800
-    // admissible) and is added once, with the next number.
-    env.dialogs->Clear();
-    ModalDriver<TfrmAjoutMesure> retry([&](TfrmAjoutMesure& dlg) {
-        choisirMesure(dlg, QStringLiteral("Toiture courte"));
-        saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("1 000"));
-        terminer(dlg);
-        ASSERT_TRUE(dlg.isVisible());
-        saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("800"));
-        terminer(dlg);
-        EXPECT_FALSE(dlg.isVisible());
-    });
-    action("actMesureAjout")->trigger();
-    ASSERT_TRUE(retry.Driven());
-    EXPECT_EQ(env.dialogs->Count(), 1) << env.dialogs->Texts().join(u'|').toStdString();
     const TOVKORProject& p = *window->Project();
     const std::vector<TOVKORMesureImplantee*> mesures = p.Site(0).MesureImplantee().ParNumero();
     ASSERT_EQ(mesures.size(), 2u);
     EXPECT_EQ(mesures[1]->NoSequentiel(), 2);
-    EXPECT_EQ(p.DernNoMesure(), 2);
-    EXPECT_EQ(mesures[1]->SaisiValeur(), 800.0);
-    EXPECT_EQ(mesures[1]->GetEconomie(TOVKORTypeEconomie::Electrique), 1600);
-    EXPECT_EQ(mesures[1]->GetEconomie(TOVKORTypeEconomie::Admissible), 800);
+    EXPECT_EQ(mesures[1]->SaisiValeur(), 1000.0);
+    EXPECT_EQ(mesures[1]->GetEconomie(TOVKORTypeEconomie::Electrique), 0);
+    EXPECT_EQ(mesures[1]->GetEconomie(TOVKORTypeEconomie::Admissible), 0);
     EXPECT_TRUE(p.IsModified());
     expectConsistent();
+
+    // "Détail du calcul" of the new measure says why it saves nothing.
+    mesuresPage()->FocusMesures({mesures[1]});
+    TDetailCalcul* detail = mesuresPage()->ShowDetailCalcul();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->TexteAffiche().contains(QStringLiteral("Aucun segment de courbe ne couvre la valeur 1") +
+                                                QChar(0x00A0) + QStringLiteral("000 : la mesure n’économise rien.")))
+        << detail->TexteAffiche().toStdString();
+    detail->close();
 }
 
 TEST_F(WindowFailures, AMeasureOfAnUnforeseenCalculationModeIsNotAdded)
@@ -578,18 +569,17 @@ TEST_F(WindowFailures, AChangeWhoseCalculationFailsKeepsTheMeasureAsItWas)
     TOVKORMesureImplantee* mesure = window->Project()->Site(0).MesureImplantee().Values().front();
     mesuresPage()->FocusMesures({mesure});
     ASSERT_TRUE(action("actMesureModifier")->isEnabled());
+    env.mesure(ToitureCourte).FSaisiInfo.SetModeCalcul(16);
     const std::string expected = state();
-    // 950 m² is beyond the curve's last segment.
     ModalDriver<TfrmAjoutMesure> driver([&](TfrmAjoutMesure& dlg) {
         EXPECT_EQ(dlg.CurrentPage(), TfrmAjoutMesure::tsEditMesureStd);
-        saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("950"));
+        saisir(dlg, "edMesureDetailSuperficie", QStringLiteral("700"));
         terminerRefuse(dlg, *env.dialogs);
     });
     action("actMesureModifier")->trigger();
     ASSERT_TRUE(driver.Driven());
 
-    EXPECT_EQ(shown(TVexaDlgOperation::Error),
-              QStringList{QStringLiteral("Aucune information trouvée dans la base de données CVCA")});
+    EXPECT_EQ(shown(TVexaDlgOperation::Error), QStringList{QStringLiteral("calcul cas 16 non prévu")});
     EXPECT_EQ(state(), expected);
     // 500 m² at 2 kWh per m² and 1 admissible kWh per m².
     EXPECT_EQ(mesure->SaisiValeur(), 500.0);
