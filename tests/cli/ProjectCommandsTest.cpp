@@ -267,7 +267,10 @@ void LeaveHotJournal(const QString& database, const QString& key)
         try {
             TOVDatabase db(database, key, TOVDatabase::OpenMode::Create);
             db.exec(QStringLiteral("CREATE TABLE t(a); INSERT INTO t VALUES (randomblob(5000));"));
-            db.exec(QStringLiteral("PRAGMA cache_size = 1; BEGIN; UPDATE t SET a = randomblob(6000); DELETE FROM t;"));
+            db.exec(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN; "
+                                   "UPDATE t SET a = randomblob(6000); DELETE FROM t;"));
+            // The journal exists while the transaction is open: keep a copy of it as it is now.
+            QFile::copy(database + QStringLiteral("-journal"), database + QStringLiteral("-hot"));
         } catch (...) {
             _exit(2);
         }
@@ -276,6 +279,8 @@ void LeaveHotJournal(const QString& database, const QString& key)
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (!QFileInfo::exists(database + QStringLiteral("-journal")))
+        QFile::rename(database + QStringLiteral("-hot"), database + QStringLiteral("-journal"));
     ASSERT_GT(QFileInfo(database + QStringLiteral("-journal")).size(), 0);
 }
 
