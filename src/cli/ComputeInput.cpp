@@ -307,13 +307,13 @@ std::vector<std::int32_t> alsoTo(const Reader& in)
 
 // The editor's inputs from the measure's keys; keys of inputs that the page does not show are
 // ignored, as the editor never shows those fields.
-void readInputs(const TOVKORSaisieLayout& layout, const TOVKORMesureInfo& info, const Reader& in,
-                TOVKORSaisieValeurs& valeurs, const QString& where)
+void readInputs(const TOVKORSaisieLayout& layout, const TOVKORSaisieLayout& bornes, const TOVKORMesureInfo& info,
+                const Reader& in, TOVKORSaisieValeurs& valeurs, const QString& where)
 {
     using Champ = TOVKORChampSaisie;
     namespace L = KOREntryLimits;
     if (layout.EstNombre())
-        if (const auto v = in.Field(QStringLiteral("valeur"), L::ChampSaisie(layout.Valeur), where))
+        if (const auto v = in.Field(QStringLiteral("valeur"), L::ChampSaisie(bornes.Valeur), where))
             valeurs.Valeur = *v;
     if (layout.EstListe())
         if (const auto v = in.Int(QStringLiteral("choixId"))) {
@@ -325,7 +325,7 @@ void readInputs(const TOVKORSaisieLayout& layout, const TOVKORMesureInfo& info, 
                 std::find(layout.Choix.begin(), layout.Choix.end(), choix) != layout.Choix.end() ? choix : nullptr;
         }
     if (layout.Shows(Champ::Quantite))
-        if (const auto v = in.Field(QStringLiteral("quantite"), L::ChampSaisie(layout.Quantite), where))
+        if (const auto v = in.Field(QStringLiteral("quantite"), L::ChampSaisie(bornes.Quantite), where))
             valeurs.Quantite = *v;
     if (layout.Shows(Champ::NombreGlaces))
         if (const auto v = in.Int(QStringLiteral("nbGlace")))
@@ -418,7 +418,10 @@ void addMeasure(TOVKORProject& project, TOVKORSite& site, const Reader& in, TOVK
     std::unique_ptr<TOVKORMesureImplantee> working = KORSaisie::CreateWorkingMesure(*info, project, site);
     const TOVKORSaisieLayout layout = KORSaisie::LayoutSaisie(*info, project, sites);
     TOVKORSaisieValeurs valeurs = KORSaisie::LoadInputs(layout, *working, false);
-    readInputs(layout, *info, in, valeurs, Texts::BatimentMesure.arg(site.No()).arg(info->FID));
+    // The value is typed for the building the editor was opened on; its copies to other buildings are
+    // brought within their own limits when they are added.
+    const TOVKORSaisieLayout bornes = sites.size() > 1 ? KORSaisie::LayoutSaisie(*info, project, {&site}) : layout;
+    readInputs(layout, bornes, *info, in, valeurs, Texts::BatimentMesure.arg(site.No()).arg(info->FID));
 
     // A refusal is shown through the dialogs, under the name of the measure concerned.
     const QString caption = Texts::SaisieRefusee.arg(site.No()).arg(info->FID).arg(info->FNom);

@@ -280,9 +280,9 @@ QWidget* TfrmAjoutMesure::buildStandardPage()
     auto* particularites = new QGridLayout(grpParticularites);
     auto* heuresLabel = new QLabel(T::HoraireAnnuel, grpParticularites);
     edOverrideNbHeure = numberField(KORSaisieControls::OverrideNbHeure, grpParticularites);
-    const TOVNumberFieldRules heures = KOREntryLimits::HoraireAnnuel();
-    edOverrideNbHeure->SetRange(heures.MinValue, heures.MaxValue, heures.Decimals);
-    edOverrideNbHeure->SetKeepBeyondBounds(heures.KeepBeyondBounds);
+    const TOVNumberFieldRules horaire = KOREntryLimits::HoraireAnnuel();
+    edOverrideNbHeure->SetRange(horaire.MinValue, horaire.MaxValue, horaire.Decimals);
+    edOverrideNbHeure->SetKeepBeyondBounds(horaire.KeepBeyondBounds);
     edOverrideNbHeure->setFixedWidth(LargeurChamp);
     heuresLabel->setBuddy(edOverrideNbHeure);
     btnOverrideDefaut = new QToolButton(grpParticularites);

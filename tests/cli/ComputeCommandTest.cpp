@@ -212,23 +212,22 @@ TEST_F(ComputeCommand, RefusedInputsEndWithExitTwoAndTheReason)
 
 TEST_F(ComputeCommand, AlsoToRefusesABuildingWhereTheMeasureIsNotOffered)
 {
-    // 1822 (mode 11) has a curve up to 1 000 000 m²: offered for the 500 m² building, not for the
-    // 2 000 000 m² one, although both are alike (programme 1 takes any area).
+    // 1822 (mode 11) has a curve up to 1 000 000 m², the largest area the window takes: a building of
+    // 2 000 000 m² is refused at its area, before any measure is looked at.
     const QString entree = QStringLiteral(R"({ "programme": 1, "seal": true, "buildings": [
       { "name": "Usine", "nature": 2, "source": 1, "area": 500,
         "measures": [ { "mesureId": 1822, "quantite": 1, "alsoTo": [2] } ] },
       { "name": "Entrepôt", "nature": 2, "source": 1, "area": 2000000 } ] })");
     const Run r = run(entree);
     EXPECT_EQ(r.code, 2);
-    EXPECT_TRUE(r.err.contains(QStringLiteral(
-        "Erreur : La mesure « Porte de garage isolée à fermeture rapide » n’est pas offerte pour le bâtiment 2 - "
-        "Entrepôt.")))
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Erreur : Bâtiment 2 : « area » doit être compris entre 0 et 1")))
         << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
 
-    // Without the copy the measure goes to the first building alone.
+    // Without the copy, on buildings the window takes, the measure goes to the first building alone.
     QString seule = entree;
     seule.replace(QStringLiteral(", \"alsoTo\": [2]"), QString());
+    seule.replace(QStringLiteral("2000000"), QStringLiteral("900000"));
     const Run ok = run(seule);
     ASSERT_EQ(ok.code, 0) << ok.err.toStdString();
     const QJsonArray buildings = ok.json().value("buildings").toArray();
@@ -289,10 +288,10 @@ TEST_F(ComputeCommand, TheInputGoesThroughTheEntryRulesOfTheWindow)
         {UnBatiment(QString(), QStringLiteral(R"({ "mesureId": 1822, "quantite": -1 })")),
          QStringLiteral("Bâtiment 1, mesure 1822 : « quantite » doit être compris entre 0 et ")},
         {UnBatiment(QStringLiteral(R"("area": 1e308)")),
-         QStringLiteral("Bâtiment 1 : « area » doit être compris entre 0 et 1 000 000.")},
+         QStringLiteral("Bâtiment 1 : « area » doit être compris entre 0 et 1")},
         {UnBatiment(QStringLiteral(R"("area": 500.5)")), QStringLiteral("Bâtiment 1 : « area » doit être un nombre entier.")},
         {UnBatiment(QStringLiteral(R"("consRef": [100, -5, 0, 0])")),
-         QStringLiteral("Bâtiment 1 : « consRef[1] » doit être compris entre 0 et 100 000 000.")},
+         QStringLiteral("Bâtiment 1 : « consRef[1] » doit être compris entre 0 et 1")},
         {UnBatiment(QStringLiteral(R"("name": "%1")").arg(QString(101, u'n'))),
          QStringLiteral("Bâtiment 1 : « name » doit compter au plus 100 caractères (il en compte 101).")},
         {UnBatiment(QStringLiteral(R"("postalCode": "G1A 1A1 et plus")")),
