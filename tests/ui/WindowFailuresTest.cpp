@@ -19,6 +19,7 @@
 #include "ui/SitesPage.h"
 #include "ui/SommairePage.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <sqlcipher/sqlite3.h>
@@ -432,6 +433,7 @@ namespace {
 void choisirMesure(TfrmAjoutMesure& dlg, const QString& nom)
 {
     ASSERT_EQ(dlg.CurrentPage(), TfrmAjoutMesure::tsSelBatiment);
+    dlg.findChild<QComboBox*>(QStringLiteral("cboBatiment"))->setCurrentIndex(0);
     QTest::mouseClick(bouton(dlg, "btnSuivant"), Qt::LeftButton);
     ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
     cliquer(dlg, QStringLiteral("Éclairage"));
