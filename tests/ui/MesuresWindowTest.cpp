@@ -330,7 +330,10 @@ TEST_F(MesuresWindow, ExportsSayInTheStatusBarWhatWasWrittenAndWhere)
     TfrmHTMLReportView* viewer = window->ReportViewer();
     viewer->SetDialogs(dialogs);
     viewer->LoadReport({QStringLiteral("<html><body>Rapport</body></html>")});
-    QTest::mouseClick(viewer->findChild<QPushButton*>(QStringLiteral("Btn_Save")), Qt::LeftButton);
+    auto* save = viewer->findChild<QPushButton*>(QStringLiteral("Btn_Save"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), QStringLiteral("Enregistrer (HTML)"));
+    save->click();
     const QString html = folder.file(QStringLiteral("rapport.html"));
     ASSERT_TRUE(QFileInfo::exists(html));
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Rapport enregistré (HTML) : %1").arg(html));

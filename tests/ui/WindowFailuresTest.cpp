@@ -21,6 +21,7 @@
 #include "ui/SitesPage.h"
 #include "ui/SommairePage.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <sqlcipher/sqlite3.h>
@@ -495,6 +496,7 @@ namespace {
 void choisirMesure(TfrmAjoutMesure& dlg, const QString& nom)
 {
     ASSERT_EQ(dlg.CurrentPage(), TfrmAjoutMesure::tsSelBatiment);
+    dlg.findChild<QComboBox*>(QStringLiteral("cboBatiment"))->setCurrentIndex(0);
     QTest::mouseClick(bouton(dlg, "btnSuivant"), Qt::LeftButton);
     ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
     cliquer(dlg, QStringLiteral("Éclairage"));
