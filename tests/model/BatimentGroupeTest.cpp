@@ -41,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Table, GetKey,
                          ::testing::Values(CleCas{"Complet", 12, Src::Combustible, Nat::BatimentExistant,
                                                   "12|Combustible|Bâtiment existant"},
                                            CleCas{"Electrique_Nouveau", 1, Src::Electrique, Nat::NouveauBatiment,
-                                                  "1|Electricité|Nouveau bâtiment"},
+                                                  "1|Électricité|Nouveau bâtiment"},
                                            CleCas{"SansSource", 3, Src::NonDefini, Nat::NouveauBatiment,
                                                   "3|Nouveau bâtiment"},
-                                           CleCas{"SansNature", 3, Src::Electrique, Nat::NonDefini, "3|Electricité"},
+                                           CleCas{"SansNature", 3, Src::Electrique, Nat::NonDefini, "3|Électricité"},
                                            CleCas{"SansUsage_Programme1", -1, Src::NonDefini, Nat::NonDefini, "-1"}),
                          [](const auto& p) { return std::string(p.param.nom); });
 
