@@ -385,7 +385,9 @@ TEST(MesuresPage, DeleteAsksThenRemovesTheMeasureAndRefreshes)
 
     env.dialogs->ScriptAnswer(TModalResult::mrNo);
     EXPECT_FALSE(page.DeleteFocusedMesure());
-    EXPECT_EQ(env.dialogs->Last().Text, QStringLiteral("Supprimer la mesure ?"));
+    // The question names the measure: its number and its name.
+    EXPECT_TRUE(env.dialogs->Last().Text.startsWith(QStringLiteral("Supprimer la mesure %1 – ").arg(surface.NoSequentiel())))
+        << env.dialogs->Last().Text.toStdString();
     EXPECT_EQ(b.MesureImplantee().Count(), 2);
     EXPECT_FALSE(env.projet->IsModified());
     EXPECT_EQ(modified.count(), 0);

@@ -286,14 +286,16 @@ TEST_F(MesuresWindow, TheDeleteKeySearchWithoutAccentsAndTheAdmissibilityLabel)
     ASSERT_EQ(page->RowsShown().size(), 1u);
     EXPECT_EQ(nonAdmissible->isVisible(), !window->Project()->GetIsAdmissible());
 
+    TOVKORMesureImplantee* toiture = page->FocusedMesure();
     // The search ignores accents and letter case on both sides.
     auto* recherche = page->findChild<QLineEdit*>(QStringLiteral("edRecherche"));
     ASSERT_NE(recherche, nullptr);
-    for (const auto& [text, rows] : {std::pair{"TOÎTURE", 1u}, std::pair{"toiture", 1u}, std::pair{"éclair", 0u}}) {
+    for (const auto& [text, rows] : {std::pair{"TOÎTURE", 1u}, std::pair{"toiture", 1u}, std::pair{"ventilation", 0u}}) {
         recherche->setText(QString::fromUtf8(text));
         EXPECT_EQ(page->RowsShown().size(), rows) << text;
     }
     recherche->clear();
+    page->FocusMesures({toiture});
 
     // The Delete key on the grid asks the same question, naming the measure.
     auto* grid = page->findChild<QTreeView*>(QStringLiteral("grdMesure"));

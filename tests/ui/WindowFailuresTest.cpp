@@ -452,8 +452,8 @@ TEST_P(OpenDamaged, CancelKeepsTheProjectAndNoRefusesTheFileOnce)
     EXPECT_EQ(state(), expected);
     expectConsistent();
 
-    // No: the user lets the changes go; the file is refused with one message and the window shows no
-    // project rather than half of one.
+    // No: the file is refused with one message, and the open project stays as it was, its changes still
+    // to be saved (they were given up only for a file that would have replaced them).
     env.dialogs->Clear();
     env.dialogs->ScriptAnswer(TModalResult::mrNo);
     files->NextOpen = damaged;
@@ -463,20 +463,17 @@ TEST_P(OpenDamaged, CancelKeepsTheProjectAndNoRefusesTheFileOnce)
     EXPECT_EQ(env.dialogs->Records()[1].Operation, TVexaDlgOperation::Error);
     EXPECT_EQ(env.dialogs->Records()[1].Text,
               c.Error.isEmpty() ? QStringLiteral("Ceci n’est pas un fichier OV-NIV") : c.Error.arg(damaged));
-    EXPECT_EQ(window->Project(), nullptr);
-    EXPECT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Fond);
-    EXPECT_EQ(window->windowTitle(), TitreNIV);
-    for (const char* name : {"SaveProjectACT", "SaveAsProjectACT", "mnuFermer1", "actEtape1", "actEtape2", "actEtape3",
-                             "ActRappSaisie", "ActRappSynthese"})
-        EXPECT_FALSE(action(name)->isEnabled()) << name;
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(child<QLabel>(qPrintable(QStringLiteral("stPanel%1").arg(i)))->text().isEmpty()) << i;
+    EXPECT_EQ(state(), expected);
+    ASSERT_NE(window->Project(), nullptr);
+    EXPECT_TRUE(window->Project()->IsModified());
+    EXPECT_TRUE(action("SaveProjectACT")->isEnabled());
     expectConsistent();
     // Reading never writes: the damaged file is as it was.
     EXPECT_EQ(contentOf(damaged), damagedBytes);
 
-    // The window goes on: the genuine file opens.
+    // The window goes on: the genuine file opens once the changes are given up.
     env.dialogs->Clear();
+    env.dialogs->ScriptAnswer(TModalResult::mrNo);
     files->NextOpen = path;
     action("OpenProjectACT")->trigger();
     ASSERT_NE(window->Project(), nullptr) << env.dialogs->Texts().join(u'|').toStdString();
