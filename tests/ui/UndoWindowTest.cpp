@@ -174,7 +174,7 @@ TEST_F(UndoWindow, EveryChangeUndoneBackToTheSavedProjectThenRedone)
     EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("edSiteTitle"))->text(), window->Project()->Site(0).Name());
     EXPECT_EQ(window->CurrentPage(), TfrmKORMain::TPage::TechnicalData);
 
-    for (std::size_t i = 0; i < undone.size(); ++i)
+    for (qsizetype i = 0; i < undone.size(); ++i)
         retablir->trigger();
     EXPECT_FALSE(retablir->isEnabled());
     EXPECT_EQ(state(*window->Project()), edited);
