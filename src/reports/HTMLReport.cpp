@@ -447,8 +447,9 @@ bool GetInfoPourRapport(const TOVKORMesureImplantee& mesure, QStringList& sl)
             if (option == Option::OverrideHoraire && !mesure.HoraireJust().trimmed().isEmpty()) {
                 sl << QStringLiteral("<LI>%1 : %2").arg(esc(ligne->Caption), esc(ligne->Value));
                 sl << QStringLiteral("<UL>");
-                sl << QStringLiteral("<LI>") + esc(TOVMesureInfoLignes::LigneJustificatif(mesure).Caption) +
-                          QStringLiteral("</LI>");
+                // The grid's cells keep their lines whole; a justification of many lines wraps.
+                sl << QStringLiteral("<LI style=\"white-space: normal\">") +
+                          esc(TOVMesureInfoLignes::LigneJustificatif(mesure).Caption) + QStringLiteral("</LI>");
                 sl << QStringLiteral("</UL>");
                 sl << QStringLiteral("</LI>");
             } else {

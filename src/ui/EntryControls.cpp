@@ -242,6 +242,13 @@ void TOVdxEdit::applyOption()
     setFrame(option == TOVControlOption::coNormal);
 }
 
+void TOVdxEdit::keyDown()
+{
+    m_keyDown = true;
+    if (QToolTip::isVisible())
+        QToolTip::hideText();
+}
+
 void TOVdxEdit::refuseKey(const QString& raison)
 {
     QApplication::beep();

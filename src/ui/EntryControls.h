@@ -88,7 +88,8 @@ protected:
     void refuseKey(const QString& raison = QString());
     // A key of the keyboard is down: a reason is then shown when it is released, since a key
     // release hides tooltips.
-    void keyDown() { m_keyDown = true; }
+    // A key goes down: the reason a previous key was refused goes away.
+    void keyDown();
     void keyReleaseEvent(QKeyEvent* event) override;
     void updateRequiredLabel();
 

@@ -1100,7 +1100,7 @@ bool TfrmKORMain::SaveProject(bool saveAs, const QString& proposedName)
         }
         // Never over a project open elsewhere: the other window's work would be lost without a word.
         std::unique_ptr<TKORProjectLock> lock;
-        if (!m_projectLock || m_projectLock->ProjectFile() != path) {
+        if (!m_projectLock || !m_projectLock->Held() || m_projectLock->ProjectFile() != path) {
             lock = std::make_unique<TKORProjectLock>(path);
             if (const auto elsewhere = lock->Held() ? std::nullopt : TKORProjectLock::OpenElsewhere(path)) {
                 KORApp().Dialogs().ShowDialogError(TKORProjectLock::SaveRefusal(*elsewhere));

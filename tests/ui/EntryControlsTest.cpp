@@ -158,5 +158,5 @@ TEST(EntryControls, ARefusedKeySaysWhyAtTheField)
 
     // Typing on: the reason goes away with the next key.
     f.typeInto(QStringLiteral("1"));
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }

@@ -528,7 +528,9 @@ TEST_F(ProjectLife, CommandLineFileThatWouldMisleadSQLiteIsRefusedAndTheWindowGo
     files->NextOpen = damaged;
     action("OpenProjectACT")->trigger();
     EXPECT_EQ(install.Dialogs->Texts(), QStringList{QStringLiteral("Ceci n’est pas un fichier OV-NIV")});
-    EXPECT_EQ(window->Project(), nullptr);
+    // The project open before the refused file stays open.
+    ASSERT_NE(window->Project(), nullptr);
+    EXPECT_EQ(window->Project()->SiteCount(), 2);
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -712,6 +714,8 @@ TEST_F(ProjectLife, TheStatusPanelsShowTheirWholeTexts)
     click("btnNewProjProgIndustriel");
     click("btnNewProjCreate");
     ASSERT_NE(window->Project(), nullptr);
+    // A real change of the data, as a field of step 1 makes it.
+    window->Project()->SetNoDossier(QStringLiteral("ABC1-2345"));
     window->MarkModified();
     ASSERT_EQ(panel(0), QStringLiteral("Données modifiées"));
     for (const char* name : {"stPanel0", "stPanel1", "stPanel2"}) {

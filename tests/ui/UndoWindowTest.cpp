@@ -16,6 +16,7 @@
 #include "ui/UndoHistory.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -79,6 +80,8 @@ protected:
     void addToiture(const QString& area)
     {
         EditorDriver driver([area](TfrmAjoutMesure& dlg) {
+            // The editor opens with no building chosen: the first one receives the measure.
+            dlg.findChild<QComboBox*>(QStringLiteral("cboBatiment"))->setCurrentIndex(0);
             QTest::mouseClick(bouton(dlg, "btnSuivant"), Qt::LeftButton);
             ASSERT_TRUE(attendreChoix(dlg, {QStringLiteral("Éclairage"), QStringLiteral("Enveloppe")}));
             cliquer(dlg, QStringLiteral("Éclairage"));
@@ -92,11 +95,15 @@ protected:
         ASSERT_TRUE(driver.Driven());
     }
 
-    // Types into a step-1 field as the user does: focus, keys, then the focus leaves.
+    // Types into a step-1 field as the user does: focus, keys, then the focus leaves (QTest types
+    // ASCII keys only).
     void typeInto(const char* name, const QString& text)
     {
         auto* field = window->findChild<QLineEdit*>(QString::fromLatin1(name));
         ASSERT_NE(field, nullptr) << name;
+        // The dialogs of the measures may have left the window inactive: focus follows activation.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         field->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
         field->selectAll();
@@ -141,13 +148,13 @@ TEST_F(UndoWindow, EveryChangeUndoneBackToTheSavedProjectThenRedone)
     EXPECT_EQ(annuler->text(), QStringLiteral("Annuler : suppression de la mesure 2"));
 
     action("actEtape1")->trigger();
-    typeInto("edSiteTitle", QStringLiteral("Siège"));
+    typeInto("edSiteTitle", QStringLiteral("Siege social"));
     EXPECT_EQ(annuler->text(), QStringLiteral("Annuler : modification du nom du bâtiment 1"));
-    typeInto("edSiteLieuxVille", QStringLiteral("Lévis"));
+    typeInto("edSiteLieuxVille", QStringLiteral("Levis"));
     EXPECT_EQ(annuler->text(), QStringLiteral("Annuler : modification de la ville du bâtiment 1"));
     const QStringList edited = state(*window->Project());
     ASSERT_NE(edited, saved);
-    EXPECT_EQ(edited[1], QStringLiteral("Siège|Lévis"));
+    EXPECT_EQ(edited[1], QStringLiteral("Siege social|Levis"));
     EXPECT_TRUE(window->Project()->IsModified());
     EXPECT_FALSE(retablir->isEnabled());
 
@@ -182,7 +189,7 @@ TEST_F(UndoWindow, EveryChangeUndoneBackToTheSavedProjectThenRedone)
     EXPECT_EQ(status(), QStringLiteral("Données modifiées"));
     // The last change redone shows on its page, in its field.
     EXPECT_EQ(window->CurrentPage(), TfrmKORMain::TPage::Sites);
-    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("edSiteLieuxVille"))->text(), QStringLiteral("Lévis"));
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("edSiteLieuxVille"))->text(), QStringLiteral("Levis"));
     ASSERT_EQ(page->RowsShown().size(), 1u);
 
     // Saved: the clean state moves there; undoing from it makes the project modified again.

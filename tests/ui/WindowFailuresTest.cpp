@@ -296,7 +296,8 @@ TEST_F(WindowFailures, ASecondWindowOnAnOpenProjectSaysByWhomAndOpensItReadOnly)
     env.dialogs->Clear();
     env.dialogs->ScriptAnswer(TModalResult::mrYes);
     ASSERT_TRUE(second.OpenProjectFile(path));
-    second.Project()->DataChanged();
+    second.Project()->SetNoDossier(QStringLiteral("XYZ9-8765"));
+    second.MarkModified();
     env.dialogs->Clear();
     files->NextSave = path;
     second.findChild<QAction*>(QStringLiteral("SaveProjectACT"))->trigger();
