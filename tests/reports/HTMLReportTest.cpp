@@ -434,7 +434,7 @@ TEST_F(HTMLReportTest, DetailItemsOfEachInputKindAndOption)
          },
          avantHoraire + QStringList{QStringLiteral("<LI>Horaire : 2") + g + QStringLiteral("500 h"),
                                     QStringLiteral("<UL>"),
-                                    QStringLiteral("<LI>Justificatif : Ouvert la nuit &amp; les fins de semaine</LI>"),
+                                    QStringLiteral("<LI style=\"white-space: normal\">Justificatif : Ouvert la nuit &amp; les fins de semaine</LI>"),
                                     QStringLiteral("</UL>"), QStringLiteral("</LI>"), nombreGlaces}},
         // Options offered but not chosen: no control mode, options unticked, regular space under
         // programme 2, no override.
