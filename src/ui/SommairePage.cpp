@@ -194,8 +194,10 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     m_graphiques = new TGraphiquesPanel(this);
     connect(m_graphiques, &TGraphiquesPanel::siteClicked, this, &TSommairePage::SelectSiteRow);
     auto* page = new QHBoxLayout(this);
-    page->addLayout(layout, 2);
+    // The summary grid keeps the width of its columns; the pictures take what is left, up to a third.
+    page->addLayout(layout, 3);
     page->addWidget(m_graphiques, 1);
+    m_graphiques->setMaximumWidth(340);
 
     m_bonusDialog = new TfrmDetailAppui(this);
     m_validationDialog = new TfrmValidation(this);
