@@ -179,7 +179,13 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
         },
         this);
     m_bandes->setObjectName(QStringLiteral("hdrBandesSommaire"));
-    auto* layout = new QVBoxLayout;
+    // The pictures of the request beside the validation tree, under the summary grid, which keeps the
+    // whole width for its columns; a building's bar selects its row.
+    m_graphiques = new TGraphiquesPanel(this);
+    connect(m_graphiques, &TGraphiquesPanel::siteClicked, this, &TSommairePage::SelectSiteRow);
+    treeRow->addWidget(m_graphiques, 1);
+
+    auto* layout = new QVBoxLayout(this);
     auto* grid = new QVBoxLayout;
     grid->setSpacing(0);
     grid->addWidget(m_bandes);
@@ -189,15 +195,6 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     layout->addWidget(titre);
     layout->addLayout(summary);
     layout->addWidget(lcgDeclaration);
-
-    // The pictures of the request beside the summary; a building's bar selects its row.
-    m_graphiques = new TGraphiquesPanel(this);
-    connect(m_graphiques, &TGraphiquesPanel::siteClicked, this, &TSommairePage::SelectSiteRow);
-    auto* page = new QHBoxLayout(this);
-    // The summary grid keeps the width of its columns; the pictures take what is left, up to a third.
-    page->addLayout(layout, 3);
-    page->addWidget(m_graphiques, 1);
-    m_graphiques->setMaximumWidth(340);
 
     m_bonusDialog = new TfrmDetailAppui(this);
     m_validationDialog = new TfrmValidation(this);

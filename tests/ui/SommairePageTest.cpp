@@ -43,7 +43,7 @@ struct ShownPage
 {
     ShownPage()
     {
-        page.resize(1600, 700); // the summary grid whole beside the pictures
+        page.resize(900, 700);
         page.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
         treeTester = std::make_unique<QAbstractItemModelTester>(
