@@ -3,10 +3,9 @@
 #include "app/KORError.h"
 #include "app/SafeFile.h"
 #include "reports/Logging.h"
+#include "reports/ReportLayout.h"
 #include "reports/Texts.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,20 +14,31 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Pixels of the report's own lengths (the 675-px tables) are CSS pixels of 1/96 inch.
-constexpr double CssPixelsPerInch = 96.0;
 // Resolution of the PDF's coordinates; text and rules are vectors, this only sets the precision.
 constexpr int PdfResolution = 1200;
-// Height kept at the foot of each page for the page number, in inches.
-constexpr double FooterInches = 0.3;
 
 } // namespace
+
+namespace {
+
+QPageLayout pdfPageLayout(const TKORReportPdfOptions& options)
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                       QMarginsF(options.MarginMm, options.MarginMm, options.MarginMm, options.MarginMm),
+                       QPageLayout::Millimeter);
+}
+
+} // namespace
+
+QSizeF ReportPageInches(const TKORReportPdfOptions& options)
+{
+    return pdfPageLayout(options).paintRect(QPageLayout::Inch).size();
+}
 
 QString ReportHtmlForRendering(const QString& html)
 {
@@ -79,47 +89,29 @@ QString ReportHtmlForRendering(const QString& html)
 
 int LayoutReportOnDevice(const QString& html, QPagedPaintDevice& device, double layoutWidthPx)
 {
+    const int resolution = device.logicalDpiY();
+    const QRectF area = device.pageLayout().paintRectPixels(resolution);
+    const TKORReportLayout layout(html, area.size() / resolution, layoutWidthPx);
+    return PaintReportLayout(layout, device);
+}
+
+int PaintReportLayout(const TKORReportLayout& layout, QPagedPaintDevice& device,
+                      const std::function<bool(int, int)>& progress)
+{
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-
-    // The document is laid out in the device's own units (fonts at their point size, CSS pixels
-    // scaled by the layout to 1/96 inch), then the painter scales it down when the report is wider
-    // than the printable width of the page.
-    const int resolution = device.logicalDpiY();
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&device);
-    doc.setHtml(ReportHtmlForRendering(html));
-
-    const QRectF area = device.pageLayout().paintRectPixels(resolution);
-    const double footer = FooterInches * resolution;
-    const double bodyWidth = area.width();
-    const double bodyHeight = area.height() - footer;
-
-    doc.setTextWidth(bodyWidth);
-    const double minimumWidth = layoutWidthPx * device.logicalDpiX() / CssPixelsPerInch;
-    const double layoutWidth = std::max({bodyWidth, doc.idealWidth(), minimumWidth});
-    const double scale = bodyWidth / layoutWidth;
-    doc.setPageSize(QSizeF(layoutWidth, bodyHeight / scale));
-    const int pageCount = std::max(1, doc.pageCount());
-    const double pageHeight = doc.pageSize().height();
-    qCDebug(lcReports) << "report layout: pages" << pageCount << "scale" << scale;
-
-    QFont footerFont(QStringLiteral("Arial"));
-    footerFont.setPointSizeF(8.0);
+    const int pageCount = layout.PageCount();
+    const double resolution = device.logicalDpiY();
+    qCDebug(lcReports) << "report layout: pages" << pageCount << "scale" << layout.Scale();
     for (int page = 0; page < pageCount; ++page) {
+        if (progress && !progress(page, pageCount)) {
+            painter.end();
+            return 0;
+        }
         if (page > 0 && !device.newPage())
             return 0;
-        painter.save();
-        painter.scale(scale, scale);
-        painter.translate(0.0, -page * pageHeight);
-        doc.drawContents(&painter, QRectF(0.0, page * pageHeight, layoutWidth, pageHeight));
-        painter.restore();
-
-        painter.setFont(footerFont);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0.0, bodyHeight, bodyWidth, footer), Qt::AlignHCenter | Qt::AlignBottom,
-                         KORReportTexts::PiedDePage.arg(page + 1).arg(pageCount));
+        layout.PaintPage(painter, page, resolution);
     }
     if (!painter.end())
         return 0;
@@ -140,17 +132,30 @@ int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdf
     if (!file.open(QIODevice::WriteOnly))
         throw EKORError(KORReportTexts::PdfNonEcrit.arg(path));
     int pageCount = 0;
+    bool cancelled = false;
     {
         // The writer ends the PDF (its trailer) when it goes, before the file is committed.
         QPdfWriter writer(&file);
         writer.setResolution(PdfResolution);
         writer.setTitle(options.Title);
         writer.setCreator(QStringLiteral("KOR"));
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                        QMarginsF(options.MarginMm, options.MarginMm, options.MarginMm, options.MarginMm),
-                        QPageLayout::Millimeter));
-        pageCount = LayoutReportOnDevice(html, writer, options.LayoutWidthPx);
+        writer.setPageLayout(pdfPageLayout(options));
+        const int resolution = writer.logicalDpiY();
+        const QRectF area = writer.pageLayout().paintRectPixels(resolution);
+        // The caller's answer to each step of progress; false once it asked to stop.
+        const std::function<bool(int, int)> progress = [&](int done, int total) {
+            cancelled = cancelled || (options.Progress && !options.Progress(done, total));
+            return !cancelled;
+        };
+        const TKORReportLayout layout(html, area.size() / resolution, options.LayoutWidthPx,
+                                      [&progress] { return progress(0, 0); });
+        if (layout.IsComplete())
+            pageCount = PaintReportLayout(layout, writer, progress);
+    }
+    if (cancelled) {
+        file.cancelWriting();
+        qCDebug(lcReports) << "PDF cancelled:" << path;
+        return 0;
     }
     // The last buffered bytes reach the disk here; a failure of this flush is checked before the
     // commit, which would not see it.

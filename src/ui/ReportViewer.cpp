@@ -5,22 +5,26 @@
 #include "app/VexaDialogs.h"
 #include "app/WholeFile.h"
 #include "reports/HTMLReport.h"
+#include "reports/ReportLayout.h"
 #include "reports/ReportPdf.h"
 #include "ui/Logging.h"
+#include "ui/ReportPageView.h"
 #include "ui/Step3Texts.h"
 #include "ui/UserSettings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace T = Step3Texts;
@@ -41,6 +45,37 @@ bool TReportViewerQtDialogs::AskPrinter(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::function<bool(int, int)> IReportViewerDialogs::StartProgress(QWidget*, const QString&)
+{
+    return [](int, int) { return true; };
+}
+
+std::function<bool(int, int)> TReportViewerQtDialogs::StartProgress(QWidget* parent, const QString& label)
+{
+    // Shown only when the task lasts more than half a second; the events it lets through every
+    // few hundredths of a second are what shows it and hears its button.
+    auto dialog = std::make_shared<QProgressDialog>(label, T::Annuler, 0, 0, parent);
+    dialog->setObjectName(QStringLiteral("dlgProgression"));
+    dialog->setAccessibleName(label);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(500);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    return [dialog, clock](int done, int total) {
+        if (clock->elapsed() >= 40) {
+            clock->restart();
+            if (total > 0 && dialog->maximum() != total)
+                dialog->setRange(0, total);
+            if (total > 0)
+                dialog->setValue(done);
+            QCoreApplication::processEvents();
+        }
+        return !dialog->wasCanceled();
+    };
 }
 
 TfrmHTMLReportView::TfrmHTMLReportView(QWidget* parent)
@@ -68,10 +103,9 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget* parent)
     topLayout->addStretch();
     m_topLayout = topLayout;
 
-    WB_Preview = new QTextBrowser(this);
+    WB_Preview = new TReportPageView(this);
     WB_Preview->setObjectName(QStringLiteral("WB_Preview"));
     WB_Preview->setAccessibleName(T::ApercuRapport);
-    WB_Preview->setOpenLinks(false);
     WB_Preview->setContextMenuPolicy(Qt::CustomContextMenu);
 
     Pop_WebBrowser = new QMenu(this);
@@ -109,12 +143,28 @@ void TfrmHTMLReportView::SetDialogs(std::shared_ptr<IReportViewerDialogs> dialog
         m_dialogs = std::move(dialogs);
 }
 
-void TfrmHTMLReportView::LoadReport(const QStringList& contenu)
+bool TfrmHTMLReportView::LoadReport(const QStringList& contenu)
 {
     m_html = JoinReport(contenu);
-    // Rich text ignores a style sheet wrapped in comment markers: the text displayed has them
-    // removed, the HTML kept for saving stays as generated.
-    WB_Preview->setHtml(ReportHtmlForRendering(m_html));
+    m_layout.reset();
+    if (!m_html.isEmpty()) {
+        const std::function<bool(int, int)> progress = m_dialogs->StartProgress(progressParent(), T::MiseEnPage);
+        auto layout = std::make_shared<TKORReportLayout>(m_html, ReportPageInches(), TKORReportPdfOptions().LayoutWidthPx,
+                                                         [&progress] { return progress(0, 0); });
+        if (!layout->IsComplete()) {
+            m_html.clear();
+            WB_Preview->SetLayout(nullptr);
+            return false;
+        }
+        m_layout = std::move(layout);
+    }
+    WB_Preview->SetLayout(m_layout);
+    return true;
+}
+
+QWidget* TfrmHTMLReportView::progressParent()
+{
+    return isVisible() || !parentWidget() ? this : parentWidget()->window();
 }
 
 void TfrmHTMLReportView::AddTopButton(QPushButton* button)
@@ -126,8 +176,7 @@ void TfrmHTMLReportView::AddTopButton(QPushButton* button)
 int TfrmHTMLReportView::CreateReport(const QStringList& contenu, bool showme, const QString& caption)
 {
     setWindowTitle(caption);
-    LoadReport(contenu);
-    if (showme)
+    if (LoadReport(contenu) && showme)
         exec();
     return 0;
 }
@@ -188,7 +237,9 @@ void TfrmHTMLReportView::ExportPdfClick()
     try {
         TKORReportPdfOptions options;
         options.Title = windowTitle();
-        WriteReportPdf(m_html, *path, options);
+        options.Progress = m_dialogs->StartProgress(progressParent(), T::ExportationEnCours);
+        if (WriteReportPdf(m_html, *path, options) == 0)
+            return;
     } catch (const EKORError& e) {
         dialogs.ShowDialogError(e.message());
         return;
@@ -214,6 +265,17 @@ void TfrmHTMLReportView::Btn_PrintClick()
     printer.setDocName(windowTitle());
     if (!m_dialogs->AskPrinter(this, printer))
         return;
-    if (LayoutReportOnDevice(m_html, printer) == 0)
-        dialogs.ShowMessage(T::ErreurImpression);
+    const std::function<bool(int, int)> progress = m_dialogs->StartProgress(progressParent(), T::ImpressionEnCours);
+    bool stopped = false;
+    const auto keepGoing = [&](int done, int total) {
+        stopped = stopped || !progress(done, total);
+        return !stopped;
+    };
+    // The printer's own paper and margins: the report is laid out for them.
+    const int resolution = printer.logicalDpiY();
+    const TKORReportLayout layout(m_html, printer.pageLayout().paintRectPixels(resolution).size() / resolution,
+                                  TKORReportPdfOptions().LayoutWidthPx, [&] { return keepGoing(0, 0); });
+    if (!layout.IsComplete() || PaintReportLayout(layout, printer, keepGoing) > 0 || stopped)
+        return;
+    dialogs.ShowMessage(T::ErreurImpression);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // TfrmHTMLReportView: the report viewer. It shows one HTML report (the entry report or the summary
-// report) as Qt rich text, prints it through the print dialog, exports it as PDF and saves its HTML
-// source; paper and PDF are laid out by the same report layout function. One viewer serves the
+// report) as its printed pages (the report's page layout, made once for the view and the PDF),
+// prints it through the print dialog, exports it as PDF and saves its HTML source. A layout, export
+// or print that lasts shows a progress window whose "Annuler" stops it: a cancelled export writes
+// nothing and leaves a previous file whole. One viewer serves the
 // whole run (the main window keeps it); each CreateReport replaces the report shown. File and
 // print dialogs go through IReportViewerDialogs so that tests answer them without a modal dialog;
 // messages go through the application's dialog service.
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,7 +18,8 @@ class QMenu;
 class QPrinter;
 class QPushButton;
 class QStatusBar;
-class QTextBrowser;
+class TKORReportLayout;
+class TReportPageView;
 
 // What the viewer asks the user for files and printers.
 class IReportViewerDialogs
@@ -27,6 +31,10 @@ public:
     virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
     // Lets the user set up `printer`; false when cancelled.
     virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The progress of a long task labelled `label`: told (steps done, steps; 0, 0 while the count is
+    // unknown), it answers false once the user asked to stop. The default shows nothing and never
+    // stops.
+    virtual std::function<bool(int, int)> StartProgress(QWidget* parent, const QString& label);
 };
 
 // The Qt file dialog and print dialog. The file dialog starts in the folder chosen last (else the
@@ -36,6 +44,8 @@ class TReportViewerQtDialogs : public IReportViewerDialogs
 public:
     std::optional<QString> AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter) override;
     bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+    // A window-modal progress window that shows after half a second, with its "Annuler" button.
+    std::function<bool(int, int)> StartProgress(QWidget* parent, const QString& label) override;
 };
 
 class TfrmHTMLReportView : public QDialog
@@ -48,13 +58,17 @@ public:
     // Replaces the dialogs (tests).
     void SetDialogs(std::shared_ptr<IReportViewerDialogs> dialogs);
 
-    // Shows `contenu` (the report's lines) and, when `showme` is true, shows the viewer modally.
-    // The caption is the caller's (the report's name). Returns 0.
+    // Shows `contenu` (the report's lines) and, when `showme` is true, shows the viewer modally
+    // (not when the user stopped the layout). The caption is the caller's (the report's name).
+    // Returns 0.
     int CreateReport(const QStringList& contenu, bool showme, const QString& caption);
-    // Loads the report without showing the window.
-    void LoadReport(const QStringList& contenu);
+    // Loads the report without showing the window; false when the user stopped its layout (the
+    // viewer is then empty).
+    bool LoadReport(const QStringList& contenu);
     // The HTML source of the report shown (empty when none).
     const QString& ReportHtml() const { return m_html; }
+    // The pages shown (null when none).
+    const TKORReportLayout* ReportLayout() const { return m_layout.get(); }
 
     // The actions of the window and of its context menu.
     void Btn_PrintClick();
@@ -79,8 +93,10 @@ protected:
 private:
     std::optional<QString> askTarget(const QString& caption, const QString& filter, const QString& suffix);
     void tellWritten(const QString& message, const QString& path);
+    // The window a progress window belongs to: the viewer once shown, else the window that opens it.
+    QWidget* progressParent();
 
-    QTextBrowser* WB_Preview = nullptr;
+    TReportPageView* WB_Preview = nullptr;
     QMenu* Pop_WebBrowser = nullptr;
     QPushButton* Btn_Print = nullptr;
     QPushButton* Btn_Pdf = nullptr;
@@ -88,5 +104,6 @@ private:
     QStatusBar* m_statusBar = nullptr;
     QHBoxLayout* m_topLayout = nullptr;
     QString m_html;
+    std::shared_ptr<const TKORReportLayout> m_layout;
     std::shared_ptr<IReportViewerDialogs> m_dialogs;
 };

@@ -25,6 +25,11 @@ inline const QString ErreurImpression = QStringLiteral("erreur durant l’impres
 // %1: the file chosen.
 inline const QString RemplacerFichier = QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?");
 inline const QString ApercuRapport = QStringLiteral("Aperçu du rapport");
+// The progress window of a long layout, export or print, and its button.
+inline const QString MiseEnPage = QStringLiteral("Mise en page du rapport…");
+inline const QString ExportationEnCours = QStringLiteral("Exportation du rapport en PDF…");
+inline const QString ImpressionEnCours = QStringLiteral("Impression du rapport…");
+inline const QString Annuler = QStringLiteral("Annuler");
 
 // Bonus dialog.
 inline const QString GrilleCaption = QStringLiteral("Grille de bonification du montant unitaire de l’appui financier");

@@ -6,6 +6,7 @@
 
 #include "UiTestSupport.h"
 #include "catalogue/AppKOR.h"
+#include "ui/ReportPageView.h"
 #include "ui/Step3Texts.h"
 
 #include <QAction>
@@ -15,9 +16,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBrowser>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -32,6 +30,10 @@ public:
     std::optional<QString> FileName;
     QString PrintTo; // PDF file the "printer" writes; empty: the print dialog is cancelled
     QStringList Asked;
+    // The labels of the progress windows started, and the calls after which they ask to stop
+    // (-1: never).
+    QStringList Progresses;
+    int StopAfter = -1;
 
     std::optional<QString> AskSaveFileName(QWidget*, const QString& caption, const QString& filter) override
     {
@@ -46,6 +48,12 @@ public:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PrintTo);
         return true;
+    }
+    std::function<bool(int, int)> StartProgress(QWidget*, const QString& label) override
+    {
+        Progresses << label;
+        auto calls = std::make_shared<int>(0);
+        return [this, calls](int, int) { return StopAfter < 0 || ++*calls <= StopAfter; };
     }
 };
 
@@ -89,13 +97,24 @@ TEST(ReportViewer, ShowsTheReportWithItsStylesAndKeepsTheSourceAsGenerated)
 {
     Viewer v;
     EXPECT_EQ(v.viewer.windowTitle(), QStringLiteral("Rapport de saisie"));
-    auto* preview = v.viewer.findChild<QTextBrowser*>(QStringLiteral("WB_Preview"));
+    auto* preview = v.viewer.findChild<TReportPageView*>(QStringLiteral("WB_Preview"));
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->toPlainText(), QStringLiteral("Rapport de saisie : Projet ABC"));
-    // The style sheet applies once its comment markers are left out of the displayed text.
-    QTextCursor cursor(preview->document());
-    cursor.movePosition(QTextCursor::NextCharacter);
-    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0xff, 0x00, 0x00));
+    EXPECT_EQ(preview->Text(), QStringLiteral("Rapport de saisie : Projet ABC"));
+    EXPECT_EQ(preview->accessibleName(), QStringLiteral("Aperçu du rapport"));
+    EXPECT_EQ(preview->focusPolicy(), Qt::StrongFocus);
+    // The style sheet applies although the report wraps it in comment markers: the title is red on
+    // the page shown.
+    v.viewer.resize(800, 600);
+    v.viewer.show();
+    const QImage shown = preview->viewport()->grab().toImage();
+    bool red = false;
+    for (int y = 0; y < shown.height() && !red; ++y)
+        for (int x = 0; x < shown.width() && !red; ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            red = c.red() > 200 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_TRUE(red);
+    v.viewer.hide();
     EXPECT_TRUE(v.viewer.ReportHtml().contains(QStringLiteral("<!--")));
 
     // The context menu of the report holds exactly the two items.
@@ -111,7 +130,7 @@ TEST(ReportViewer, ShowsTheReportWithItsStylesAndKeepsTheSourceAsGenerated)
     v.viewer.CreateReport({QStringLiteral("<html><body>Second</body></html>")}, false,
                           QStringLiteral("Rapport synthèse"));
     EXPECT_EQ(v.viewer.windowTitle(), QStringLiteral("Rapport synthèse"));
-    EXPECT_EQ(preview->toPlainText(), QStringLiteral("Second"));
+    EXPECT_EQ(preview->Text(), QStringLiteral("Second"));
 }
 
 TEST(ReportViewer, SavesTheHtmlSourceAddingTheExtensionAndAskingBeforeReplacing)
@@ -178,6 +197,35 @@ TEST(ReportViewer, ExportsThePdfWithItsExtension)
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(v.install.Dialogs->Count(), 0);
+}
+
+TEST(ReportViewer, ACancelledExportOrLayoutWritesAndShowsNothing)
+{
+    Viewer v;
+    const QString path = v.file("ancien.pdf");
+    writeAll(path, "ancien");
+    v.dialogs->FileName = path;
+    v.install.Dialogs->ScriptAnswer(TModalResult::mrYes);
+    QString told;
+    QObject::connect(&v.viewer, &TfrmHTMLReportView::fileWritten, [&](const QString& text) { told = text; });
+    // Stopped while laying out, then while painting the only page.
+    for (const int stopAfter : {0, 1}) {
+        v.dialogs->StopAfter = stopAfter;
+        v.install.Dialogs->ScriptAnswer(TModalResult::mrYes);
+        v.viewer.ExportPdfClick();
+        EXPECT_EQ(readAll(path), QByteArray("ancien")) << stopAfter;
+    }
+    EXPECT_TRUE(v.dialogs->Progresses.contains(QStringLiteral("Exportation du rapport en PDF…")));
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(QDir(v.install.Dir.path()).entryList({QStringLiteral("ancien.pdf*")}, QDir::Files),
+              QStringList{QStringLiteral("ancien.pdf")});
+
+    // A layout stopped by the user leaves the viewer empty: nothing to save or print.
+    v.dialogs->StopAfter = 0;
+    EXPECT_FALSE(v.viewer.LoadReport(Report));
+    EXPECT_EQ(v.viewer.ReportLayout(), nullptr);
+    EXPECT_TRUE(v.viewer.ReportHtml().isEmpty());
+    EXPECT_EQ(v.viewer.findChild<TReportPageView*>(QStringLiteral("WB_Preview"))->Text(), QString());
 }
 
 TEST(ReportViewer, AWriteCutShortByAFullDiskKeepsThePreviousFile)

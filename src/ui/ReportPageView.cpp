@@ -1,0 +1,120 @@
+#include "ui/ReportPageView.h"
+
+#include "reports/ReportLayout.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <cmath>
+
+namespace {
+
+// Space around and between the pages, in pixels.
+constexpr int Gap = 12;
+// Letter paper with the report's margins: the page shown is the printable area plus this margin.
+constexpr double MarginInches = 0.5;
+
+} // namespace
+
+TReportPageView::TReportPageView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Dark);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(40);
+}
+
+TReportPageView::~TReportPageView() = default;
+
+void TReportPageView::SetLayout(std::shared_ptr<const TKORReportLayout> layout)
+{
+    m_layout = std::move(layout);
+    verticalScrollBar()->setValue(0);
+    updateScrollBars();
+    viewport()->update();
+}
+
+QString TReportPageView::Text() const
+{
+    QStringList lines;
+    if (m_layout)
+        for (int page = 0; page < m_layout->PageCount(); ++page)
+            lines << m_layout->PageTexts(page);
+    return lines.join(u'\n');
+}
+
+QSizeF TReportPageView::pageSize() const
+{
+    if (!m_layout)
+        return {};
+    const QSizeF inches = m_layout->PageInches() + QSizeF(2 * MarginInches, 2 * MarginInches);
+    const double width = std::max(100.0, double(viewport()->width() - 2 * Gap));
+    return {width, width * inches.height() / inches.width()};
+}
+
+void TReportPageView::updateScrollBars()
+{
+    const int pages = m_layout ? m_layout->PageCount() : 0;
+    const QSizeF page = pageSize();
+    const int total = int(std::ceil(pages * (page.height() + Gap))) + Gap;
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setRange(0, std::max(0, total - viewport()->height()));
+    horizontalScrollBar()->setRange(0, 0);
+}
+
+void TReportPageView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    // The page keeps its place in the report when the width changes.
+    const double before = verticalScrollBar()->maximum() > 0
+                              ? double(verticalScrollBar()->value()) / verticalScrollBar()->maximum()
+                              : 0.0;
+    updateScrollBars();
+    verticalScrollBar()->setValue(int(std::lround(before * verticalScrollBar()->maximum())));
+}
+
+void TReportPageView::keyPressEvent(QKeyEvent* event)
+{
+    QScrollBar* bar = verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Home:
+        bar->setValue(bar->minimum());
+        return;
+    case Qt::Key_End:
+        bar->setValue(bar->maximum());
+        return;
+    case Qt::Key_Space:
+        bar->triggerAction(event->modifiers() & Qt::ShiftModifier ? QAbstractSlider::SliderPageStepSub
+                                                                  : QAbstractSlider::SliderPageStepAdd);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void TReportPageView::paintEvent(QPaintEvent*)
+{
+    if (!m_layout)
+        return;
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF page = pageSize();
+    const double stride = page.height() + Gap;
+    const int top = verticalScrollBar()->value();
+    const int first = std::max(0, int((top - Gap) / stride));
+    const double dpi = page.width() / (m_layout->PageInches().width() + 2 * MarginInches);
+    for (int index = first; index < m_layout->PageCount(); ++index) {
+        const double y = Gap + index * stride - top;
+        if (y > viewport()->height())
+            break;
+        const QRectF sheet(Gap, y, page.width(), page.height());
+        painter.fillRect(sheet.translated(2, 2), palette().color(QPalette::Shadow));
+        painter.fillRect(sheet, Qt::white);
+        painter.save();
+        painter.translate(sheet.left() + MarginInches * dpi, sheet.top() + MarginInches * dpi);
+        m_layout->PaintPage(painter, index, dpi);
+        painter.restore();
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// TReportPageView: the pages of a report as they print, one under the other on a grey ground, as wide
+// as the view allows. Only the pages in sight are painted, so that a report of hundreds of pages
+// opens and scrolls at once. Scrolls with the wheel, the scroll bars and the keyboard (arrows, Page
+// Up, Page Down, Home, End).
+#include <QAbstractScrollArea>
+#include <memory>
+
+class TKORReportLayout;
+
+class TReportPageView : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    explicit TReportPageView(QWidget* parent = nullptr);
+    ~TReportPageView() override;
+
+    // Shows `layout` (nothing when null), from its first page.
+    void SetLayout(std::shared_ptr<const TKORReportLayout> layout);
+    const TKORReportLayout* Layout() const { return m_layout.get(); }
+    // The texts of every page, one per line, in reading order.
+    QString Text() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Width and height of a page on screen, in pixels.
+    QSizeF pageSize() const;
+    void updateScrollBars();
+
+    std::shared_ptr<const TKORReportLayout> m_layout;
+};
