@@ -12,7 +12,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -38,53 +37,6 @@ QPageLayout pdfPageLayout(const TKORReportPdfOptions& options)
 QSizeF ReportPageInches(const TKORReportPdfOptions& options)
 {
     return pdfPageLayout(options).paintRect(QPageLayout::Inch).size();
-}
-
-QString ReportHtmlForRendering(const QString& html)
-{
-    static const QRegularExpression styleElement(QStringLiteral("(<style\\b[^>]*>)(.*?)(</style\\s*>)"),
-                                                 QRegularExpression::CaseInsensitiveOption |
-                                                     QRegularExpression::DotMatchesEverythingOption);
-    QString result;
-    result.reserve(html.size());
-    qsizetype last = 0;
-    auto it = styleElement.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result += QStringView(html).mid(last, match.capturedStart() - last);
-        QString body = match.captured(2);
-        body.remove(QStringLiteral("<!--"));
-        body.remove(QStringLiteral("-->"));
-        result += match.captured(1);
-        result += body;
-        result += match.captured(3);
-        last = match.capturedEnd();
-    }
-    result += QStringView(html).mid(last);
-
-    // Qt rich text ignores the CSS width of a table: give the report's tables the width of their
-    // class as an attribute (675 px for Grille, the whole cell for SousGrille).
-    static const QRegularExpression tableTag(QStringLiteral("<table\\b([^>]*)>"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression grille(QStringLiteral("\\bclass=\"(Grille|SousGrille)\""));
-    static const QRegularExpression width(QStringLiteral("\\bwidth\\s*="), QRegularExpression::CaseInsensitiveOption);
-    QString sized;
-    sized.reserve(result.size() + 256);
-    last = 0;
-    auto tables = tableTag.globalMatch(result);
-    while (tables.hasNext()) {
-        const QRegularExpressionMatch match = tables.next();
-        const QString attributes = match.captured(1);
-        const QRegularExpressionMatch cls = grille.match(attributes);
-        if (!cls.hasMatch() || width.match(attributes).hasMatch())
-            continue;
-        sized += QStringView(result).mid(last, match.capturedEnd(1) - last);
-        sized += cls.captured(1) == QLatin1String("Grille") ? QStringLiteral(" width=\"675\"")
-                                                            : QStringLiteral(" width=\"100%\"");
-        last = match.capturedEnd(1);
-    }
-    sized += QStringView(result).mid(last);
-    return sized;
 }
 
 int LayoutReportOnDevice(const QString& html, QPagedPaintDevice& device, double layoutWidthPx)

@@ -28,13 +28,6 @@ struct TKORReportPdfOptions
 // The printable area of the PDF's pages (Letter less the margins of `options`), in inches.
 QSizeF ReportPageInches(const TKORReportPdfOptions& options = {});
 
-// Qt rich text ignores a style sheet whose body is wrapped in "<!--" "-->" (the form the report is
-// written in): this returns the document with those two markers removed from its style elements,
-// for rendering only. Qt rich text also ignores the CSS width of a table, so the report's tables get
-// the width of their class as an attribute (Grille: 675 px; SousGrille: 100 %). The saved HTML stays
-// as generated.
-QString ReportHtmlForRendering(const QString& html);
-
 // Lays the report out on the pages of `device` as its page layout says (page size and margins),
 // the report's tables scaled down to the printable width, the page number at the foot of each page;
 // used by WriteReportPdf and by printing. Returns the number of pages painted, or 0 when the device

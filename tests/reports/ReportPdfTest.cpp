@@ -5,13 +5,12 @@
 #include "app/KORError.h"
 #include "reports/HTMLReport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,43 +61,6 @@ QString reportHtml(const TOVKORProject& project)
     QStringList sl;
     GetHTMLReport(project, sl, true, false);
     return JoinReport(sl);
-}
-
-TEST(ReportRenderingTest, CommentMarkersAreRemovedFromStyleElementsOnly)
-{
-    const QString html = QStringLiteral("<html><head><style id=\"KOR_styles\">\n<!--\n.a { color: red; }\n-->\n</style>"
-                                        "</head><body><!-- note --><p>x --&gt;</p></body></html>");
-    EXPECT_EQ(ReportHtmlForRendering(html),
-              QStringLiteral("<html><head><style id=\"KOR_styles\">\n\n.a { color: red; }\n\n</style>"
-                             "</head><body><!-- note --><p>x --&gt;</p></body></html>"));
-}
-
-TEST(ReportRenderingTest, ReportTablesGetTheWidthOfTheirClass)
-{
-    const QString html = QStringLiteral("<table border=\"1\" class=\"Grille\"><tr><td><table border=\"0\" "
-                                        "class=\"SousGrille\"></table></td></tr></table><table class=\"Autre\"></table>"
-                                        "<table class=\"Grille\" width=\"50%\"></table>");
-    EXPECT_EQ(
-        ReportHtmlForRendering(html),
-        QStringLiteral("<table border=\"1\" class=\"Grille\" width=\"675\"><tr><td><table border=\"0\" "
-                       "class=\"SousGrille\" width=\"100%\"></table></td></tr></table><table class=\"Autre\"></table>"
-                       "<table class=\"Grille\" width=\"50%\"></table>"));
-}
-
-TEST(ReportRenderingTest, RichTextAppliesTheReportStylesOnceTheMarkersAreRemoved)
-{
-    ReportFixture fx;
-    auto project = fx.projet(2, 1);
-    const QString html = reportHtml(*project);
-    auto headingSize = [](const QString& text) {
-        QTextDocument doc;
-        doc.setHtml(text);
-        const QTextCursor found = doc.find(QStringLiteral("Informations sur le projet"));
-        return found.charFormat().fontPointSize();
-    };
-    // .GrilleEntete: 12 pt.
-    EXPECT_DOUBLE_EQ(headingSize(ReportHtmlForRendering(html)), 12.0);
-    EXPECT_NE(headingSize(html), 12.0);
 }
 
 TEST(ReportPdfTest, LongProjectGivesLetterPagesThatAPdfReaderOpens)
@@ -165,6 +127,44 @@ TEST(ReportPdfTest, AnyPageDeviceGetsTheLayoutOfItsOwnPages)
     const int legal = onDevice(QStringLiteral("legal.pdf"), QPageSize::Legal);
     EXPECT_GT(legal, 0);
     EXPECT_LT(legal, pages);
+}
+
+TEST(ReportPdfTest, AnExportStoppedMidwayWritesNothingAndKeepsThePreviousFile)
+{
+    ReportFixture fx;
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("rapport.pdf"));
+    {
+        QFile previous(path);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write("ancien");
+    }
+    const QString html = reportHtml(*longProject(fx, 20));
+    // Stopped while laying out, before the first page, after three pages.
+    for (const int stopAfter : {0, 1, 5}) {
+        int calls = 0;
+        QList<int> totals;
+        TKORReportPdfOptions options;
+        options.Progress = [&](int, int total) {
+            totals << total;
+            return ++calls <= stopAfter;
+        };
+        EXPECT_EQ(WriteReportPdf(html, path, options), 0) << stopAfter;
+        EXPECT_EQ(readAll(path), QByteArray("ancien")) << stopAfter;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rapport.pdf")});
+    }
+    // Told of every page when it goes to the end.
+    QList<int> pagesTold;
+    TKORReportPdfOptions options;
+    options.Progress = [&](int done, int total) {
+        if (total > 0)
+            pagesTold << done;
+        return true;
+    };
+    const int pages = WriteReportPdf(html, path, options);
+    EXPECT_GT(pages, 2);
+    EXPECT_EQ(pagesTold.size(), pages);
+    EXPECT_TRUE(readAll(path).startsWith("%PDF-"));
 }
 
 TEST(ReportPdfTest, UnwritableFileIsRefusedWithItsMessage)
