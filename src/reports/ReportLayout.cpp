@@ -174,13 +174,20 @@ public:
 
     // The style of `node` from the one it inherits, and the rules of its own (class, then style
     // attribute).
-    TKORReportStyle OwnRules(const TKORReportNode& node) const
+    TKORReportStyle OwnRules(const TKORReportNode& node)
     {
-        TKORReportStyle rules;
-        for (const QString& name : node.Attribute(QStringLiteral("class")).split(u' ', Qt::SkipEmptyParts))
-            rules.MergeFrom(m_markup.Rules.value(name));
-        if (node.Attributes.contains(QStringLiteral("style")))
-            rules.MergeFrom(ParseReportDeclarations(node.Attribute(QStringLiteral("style"))));
+        // Most elements of a report share a handful of class attributes: their rules are merged once.
+        const QString classes = node.Attribute(u"class");
+        auto cached = m_classRules.constFind(classes);
+        if (cached == m_classRules.cend()) {
+            TKORReportStyle merged;
+            for (const QString& name : classes.split(u' ', Qt::SkipEmptyParts))
+                merged.MergeFrom(m_markup.Rules.value(name));
+            cached = m_classRules.insert(classes, merged);
+        }
+        TKORReportStyle rules = *cached;
+        if (node.HasAttribute(u"style"))
+            rules.MergeFrom(ParseReportDeclarations(node.Attribute(u"style")));
         if (node.Tag == u"b" || node.Tag == u"strong" || node.Tag == u"th")
             rules.FontWeight = rules.FontWeight.value_or(700);
         return rules;
@@ -241,8 +248,9 @@ private:
                 paragraph = newParagraph(flow, style);
             const bool lineStart = paragraph->Words.empty() || paragraph->Words.back().Text.isEmpty();
             const QString word = text.mid(i, end - i);
-            paragraph->Words.push_back(
-                Word{word, font, style.Color, m_fonts.Width(font, word), pendingSpace && !lineStart, false});
+            // A text that keeps to one line is measured a whole run at a time (ReportRuns).
+            const double width = paragraph->NoWrap ? 0.0 : m_fonts.Width(font, word);
+            paragraph->Words.push_back(Word{word, font, style.Color, width, pendingSpace && !lineStart, false});
             pendingSpace = false;
             i = end;
         }
@@ -417,6 +425,7 @@ private:
 
     const TKORReportMarkup& m_markup;
     Fonts& m_fonts;
+    QHash<QString, TKORReportStyle> m_classRules;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -429,19 +438,68 @@ double cellBorder(const Box& table)
 
 void measureFlow(Flow& flow, Fonts& fonts, double& min, double& max);
 
+// A run: the words of one line that follow each other in one font and colour, painted as one text.
+struct Run
+{
+    QString Text;
+    int Font;
+    QColor Color;
+    double Width;
+    double SpaceAfter; // the space before the next run of the line
+};
+
+// The runs of words [first, last) of a paragraph. A paragraph that keeps to one line has its runs
+// measured whole (its words were not); another adds up the widths of its words.
+std::vector<Run> runsOf(const Box& box, size_t first, size_t last, Fonts& fonts)
+{
+    std::vector<Run> runs;
+    size_t k = first;
+    while (k < last) {
+        const Word& start = box.Words[k];
+        Run run{start.Text, start.Font, start.Color, start.Width, 0.0};
+        size_t next = k + 1;
+        while (next < last && box.Words[next].Font == start.Font && box.Words[next].Color == start.Color &&
+               !box.Words[next].LineBreak) {
+            const Word& w = box.Words[next];
+            if (w.SpaceBefore) {
+                run.Text += u' ';
+                run.Width += fonts[w.Font].SpaceWidth;
+            }
+            run.Text += w.Text;
+            run.Width += w.Width;
+            ++next;
+        }
+        if (box.NoWrap)
+            run.Width = fonts.Width(start.Font, run.Text);
+        if (next < last && box.Words[next].SpaceBefore)
+            run.SpaceAfter = fonts[box.Words[next].Font].SpaceWidth;
+        runs.push_back(std::move(run));
+        k = next;
+    }
+    return runs;
+}
+
+double lineWidth(const std::vector<Run>& runs)
+{
+    double width = 0;
+    for (size_t k = 0; k < runs.size(); ++k)
+        width += runs[k].Width + (k + 1 < runs.size() ? runs[k].SpaceAfter : 0.0);
+    return width;
+}
+
 void measureParagraph(Box& box, Fonts& fonts)
 {
-    double line = 0, widest = 0, word = 0;
-    for (const Word& w : box.Words) {
-        if (w.LineBreak) {
-            widest = std::max(widest, line);
-            line = 0;
+    double widest = 0, word = 0;
+    size_t first = 0;
+    const size_t n = box.Words.size();
+    for (size_t k = 0; k <= n; ++k) {
+        if (k < n && !box.Words[k].LineBreak) {
+            word = std::max(word, box.Words[k].Width);
             continue;
         }
-        line += (w.SpaceBefore ? fonts[w.Font].SpaceWidth : 0.0) + w.Width;
-        word = std::max(word, w.Width);
+        widest = std::max(widest, lineWidth(runsOf(box, first, k, fonts)));
+        first = k + 1;
     }
-    widest = std::max(widest, line);
     box.Max = widest;
     box.Min = box.NoWrap ? widest : word;
 }
@@ -654,48 +712,26 @@ private:
     // One line of a paragraph: its words from `first` to `last` (excluded).
     void placeLine(const Box& box, size_t first, size_t last, double x, double y, double width, double& height)
     {
-        double lineWidth = 0, ascent = 0, lineHeight = 0;
-        for (size_t k = first; k < last; ++k) {
-            const Word& w = box.Words[k];
-            const FontEntry& font = m_fonts[w.Font];
-            lineWidth += (k > first && w.SpaceBefore ? font.SpaceWidth : 0.0) + w.Width;
-            ascent = std::max(ascent, font.Ascent);
-            lineHeight = std::max(lineHeight, font.Height);
-        }
-        if (first == last) {
-            ascent = m_fonts[box.Font].Ascent;
-            lineHeight = m_fonts[box.Font].Height;
-        }
-        double left = x;
-        if (box.Align & Qt::AlignHCenter)
-            left = x + (width - lineWidth) / 2;
-        else if (box.Align & Qt::AlignRight)
-            left = x + width - lineWidth;
-        // Words of one font that follow each other are one text.
-        double cursor = left;
-        size_t k = first;
-        while (k < last) {
-            const Word& start = box.Words[k];
-            QString text = start.Text;
-            double runWidth = start.Width;
-            size_t next = k + 1;
-            while (next < last && box.Words[next].Font == start.Font && box.Words[next].Color == start.Color) {
-                const Word& w = box.Words[next];
-                if (w.SpaceBefore) {
-                    text += u' ';
-                    runWidth += m_fonts[w.Font].SpaceWidth;
-                }
-                text += w.Text;
-                runWidth += w.Width;
-                ++next;
+        const std::vector<Run> runs = runsOf(box, first, last, m_fonts);
+        double ascent = m_fonts[box.Font].Ascent, lineHeight = m_fonts[box.Font].Height;
+        if (!runs.empty()) {
+            ascent = lineHeight = 0;
+            for (const Run& run : runs) {
+                ascent = std::max(ascent, m_fonts[run.Font].Ascent);
+                lineHeight = std::max(lineHeight, m_fonts[run.Font].Height);
             }
-            const FontEntry& font = m_fonts[start.Font];
-            m_items.push_back(Item{Item::Kind::Text, start.Font, start.Color,
-                                   QRectF(cursor, y + ascent - font.Ascent, runWidth, font.Height), text, -1, 0});
-            cursor += runWidth;
-            if (next < last && box.Words[next].SpaceBefore)
-                cursor += m_fonts[box.Words[next].Font].SpaceWidth;
-            k = next;
+        }
+        const double used = lineWidth(runs);
+        double cursor = x;
+        if (box.Align & Qt::AlignHCenter)
+            cursor = x + (width - used) / 2;
+        else if (box.Align & Qt::AlignRight)
+            cursor = x + width - used;
+        for (const Run& run : runs) {
+            const FontEntry& font = m_fonts[run.Font];
+            m_items.push_back(Item{Item::Kind::Text, run.Font, run.Color,
+                                   QRectF(cursor, y + ascent - font.Ascent, run.Width, font.Height), run.Text, -1, 0});
+            cursor += run.Width + run.SpaceAfter;
         }
         height = lineHeight;
     }
@@ -991,6 +1027,7 @@ TKORReportLayout::TKORReportLayout(const QString& html, QSizeF pageInches, doubl
 }
 
 TKORReportLayout::~TKORReportLayout() = default;
+
 TKORReportLayout::TKORReportLayout(TKORReportLayout&&) noexcept = default;
 TKORReportLayout& TKORReportLayout::operator=(TKORReportLayout&&) noexcept = default;
 
@@ -1024,25 +1061,40 @@ void TKORReportLayout::PaintPage(QPainter& painter, int index, double dpi) const
     painter.save();
     painter.scale(toDevice * d->Scale, toDevice * d->Scale);
     painter.translate(0, -top);
-    painter.setClipRect(QRectF(0, top, d->Width, bottom - top));
     painter.setRenderHint(QPainter::Antialiasing, true);
+    // Only backgrounds, borders and pictures may reach past the page; they are cut here rather
+    // than by a clip region, which a PDF would repeat at every change of pen or font.
+    const auto onPage = [top, bottom](const QRectF& r) {
+        return QRectF(r.left(), std::max(r.top(), top), r.width(), std::min(r.bottom(), bottom) - std::max(r.top(), top));
+    };
     int font = -1;
     QColor color;
     for (int k : d->PageItems[size_t(index)]) {
         const Item& item = d->Items[size_t(k)];
         switch (item.Type) {
         case Item::Kind::Fill:
-            painter.fillRect(item.Rect, item.Color);
+            painter.fillRect(onPage(item.Rect), item.Color);
             break;
         case Item::Kind::Frame:
         case Item::Kind::Line: {
             painter.setPen(QPen(item.Color, item.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
             color = QColor();
-            if (item.Type == Item::Kind::Frame) {
+            const QRectF& r = item.Rect;
+            if (item.Type == Item::Kind::Line) {
+                painter.drawLine(r.topLeft(), r.topRight());
+            } else if (r.top() >= top && r.bottom() <= bottom) {
                 painter.setBrush(Qt::NoBrush);
-                painter.drawRect(item.Rect);
+                painter.drawRect(r);
             } else {
-                painter.drawLine(item.Rect.topLeft(), item.Rect.topRight());
+                // A frame cut by the page: its sides on this page, and its top or bottom edge when
+                // the page holds it.
+                const QRectF part = onPage(r);
+                painter.drawLine(QPointF(r.left(), part.top()), QPointF(r.left(), part.bottom()));
+                painter.drawLine(QPointF(r.right(), part.top()), QPointF(r.right(), part.bottom()));
+                if (r.top() >= top)
+                    painter.drawLine(r.topLeft(), r.topRight());
+                if (r.bottom() <= bottom)
+                    painter.drawLine(r.bottomLeft(), r.bottomRight());
             }
             break;
         }
@@ -1061,8 +1113,16 @@ void TKORReportLayout::PaintPage(QPainter& painter, int index, double dpi) const
             auto it = d->Images.find(item.Image);
             if (it == d->Images.end())
                 it = d->Images.insert(item.Image, QImage::fromData(d->ImageData[size_t(item.Image)]));
-            if (!it->isNull())
+            if (it->isNull())
+                break;
+            if (item.Rect.top() >= top && item.Rect.bottom() <= bottom) {
                 painter.drawImage(item.Rect, *it);
+            } else {
+                painter.save();
+                painter.setClipRect(onPage(item.Rect));
+                painter.drawImage(item.Rect, *it);
+                painter.restore();
+            }
             break;
         }
         case Item::Kind::Disc:

@@ -153,7 +153,7 @@ private:
             return lt + 1;
         }
         const QString name = m_html.mid(nameStart, i - nameStart).toLower();
-        QHash<QString, QString> attributes;
+        std::vector<std::pair<QString, QString>> attributes;
         i = readAttributes(i, attributes);
         if (closing) {
             close(name);
@@ -176,7 +176,7 @@ private:
     }
 
     // Reads attributes up to the end of the tag; returns the position after its ">".
-    qsizetype readAttributes(qsizetype i, QHash<QString, QString>& attributes)
+    qsizetype readAttributes(qsizetype i, std::vector<std::pair<QString, QString>>& attributes)
     {
         const qsizetype n = m_html.size();
         while (i < n) {
@@ -215,7 +215,7 @@ private:
                 }
             }
             if (!name.isEmpty())
-                attributes.insert(name, value);
+                attributes.emplace_back(name, std::move(value));
         }
         return n;
     }
@@ -247,7 +247,7 @@ private:
 
     void popTo(qsizetype index) { m_open.resize(index); }
 
-    void open(const QString& name, QHash<QString, QString> attributes)
+    void open(const QString& name, std::vector<std::pair<QString, QString>> attributes)
     {
         // The elements whose end tag HTML lets a writer leave out end when the next one starts.
         if (name == u"li") {

@@ -38,11 +38,26 @@ struct TKORReportNode
     QString Tag;
     // The text of a text node, entities decoded, white space as written.
     QString Text;
-    QHash<QString, QString> Attributes;
+    // Attributes by lower-case name, in the order written (an element has few).
+    std::vector<std::pair<QString, QString>> Attributes;
     std::vector<std::unique_ptr<TKORReportNode>> Children;
 
     bool IsText() const { return Tag.isEmpty(); }
-    QString Attribute(const QString& name) const { return Attributes.value(name); }
+    // The value of attribute `name` (empty when absent).
+    QString Attribute(QStringView name) const
+    {
+        for (const auto& [key, value] : Attributes)
+            if (key == name)
+                return value;
+        return {};
+    }
+    bool HasAttribute(QStringView name) const
+    {
+        for (const auto& attribute : Attributes)
+            if (attribute.first == name)
+                return true;
+        return false;
+    }
 };
 
 struct TKORReportMarkup
