@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +15,9 @@ namespace {
 constexpr int Gap = 12;
 // Letter paper with the report's margins: the page shown is the printable area plus this margin.
 constexpr double MarginInches = 0.5;
+constexpr double MinimumZoom = 1.0;
+constexpr double MaximumZoom = 4.0;
+constexpr double ZoomStep = 1.25;
 
 } // namespace
 
@@ -48,7 +53,7 @@ QSizeF TReportPageView::pageSize() const
     if (!m_layout)
         return {};
     const QSizeF inches = m_layout->PageInches() + QSizeF(2 * MarginInches, 2 * MarginInches);
-    const double width = std::max(100.0, double(viewport()->width() - 2 * Gap));
+    const double width = std::max(100.0, double(viewport()->width() - 2 * Gap)) * m_zoom;
     return {width, width * inches.height() / inches.width()};
 }
 
@@ -59,7 +64,8 @@ void TReportPageView::updateScrollBars()
     const int total = int(std::ceil(pages * (page.height() + Gap))) + Gap;
     verticalScrollBar()->setPageStep(viewport()->height());
     verticalScrollBar()->setRange(0, std::max(0, total - viewport()->height()));
-    horizontalScrollBar()->setRange(0, 0);
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(page.width())) + 2 * Gap - viewport()->width()));
 }
 
 void TReportPageView::resizeEvent(QResizeEvent* event)
@@ -73,8 +79,50 @@ void TReportPageView::resizeEvent(QResizeEvent* event)
     verticalScrollBar()->setValue(int(std::lround(before * verticalScrollBar()->maximum())));
 }
 
+void TReportPageView::SetZoom(double zoom)
+{
+    zoom = std::clamp(zoom, MinimumZoom, MaximumZoom);
+    if (zoom == m_zoom)
+        return;
+    // The same part of the report stays in sight.
+    const double vertical = verticalScrollBar()->maximum() > 0
+                                ? double(verticalScrollBar()->value()) / verticalScrollBar()->maximum()
+                                : 0.0;
+    m_zoom = zoom;
+    updateScrollBars();
+    verticalScrollBar()->setValue(int(std::lround(vertical * verticalScrollBar()->maximum())));
+    viewport()->update();
+}
+
+void TReportPageView::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (event->angleDelta().y() != 0)
+            SetZoom(event->angleDelta().y() > 0 ? m_zoom * ZoomStep : m_zoom / ZoomStep);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
 void TReportPageView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->modifiers() & Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            SetZoom(m_zoom * ZoomStep);
+            return;
+        case Qt::Key_Minus:
+            SetZoom(m_zoom / ZoomStep);
+            return;
+        case Qt::Key_0:
+            SetZoom(MinimumZoom);
+            return;
+        default:
+            break;
+        }
+    }
     QScrollBar* bar = verticalScrollBar();
     switch (event->key()) {
     case Qt::Key_Home:
@@ -103,13 +151,14 @@ void TReportPageView::paintEvent(QPaintEvent*)
     const QSizeF page = pageSize();
     const double stride = page.height() + Gap;
     const int top = verticalScrollBar()->value();
+    const int left = horizontalScrollBar()->value();
     const int first = std::max(0, int((top - Gap) / stride));
     const double dpi = page.width() / (m_layout->PageInches().width() + 2 * MarginInches);
     for (int index = first; index < m_layout->PageCount(); ++index) {
         const double y = Gap + index * stride - top;
         if (y > viewport()->height())
             break;
-        const QRectF sheet(Gap, y, page.width(), page.height());
+        const QRectF sheet(Gap - left, y, page.width(), page.height());
         painter.fillRect(sheet.translated(2, 2), palette().color(QPalette::Shadow));
         painter.fillRect(sheet, Qt::white);
         painter.save();

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -114,6 +115,14 @@ TEST(ReportViewer, ShowsTheReportWithItsStylesAndKeepsTheSourceAsGenerated)
             red = c.red() > 200 && c.green() < 90 && c.blue() < 90;
         }
     EXPECT_TRUE(red);
+    // Ctrl++ enlarges the page beyond the view's width (a scroll bar across then), Ctrl+0 fits it again.
+    QTest::keyClick(preview, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(preview, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(preview->Zoom(), 1.5);
+    EXPECT_GT(preview->horizontalScrollBar()->maximum(), 0);
+    QTest::keyClick(preview, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(preview->Zoom(), 1.0);
+    EXPECT_EQ(preview->horizontalScrollBar()->maximum(), 0);
     v.viewer.hide();
     EXPECT_TRUE(v.viewer.ReportHtml().contains(QStringLiteral("<!--")));
 
