@@ -48,10 +48,11 @@ measure() { # label, command...
 
 cli="$build/bin/kor-cli"
 measure "kor-cli create (100 × 50)" "$cli" create "$input" -o "$work/largest.ovniv" --force
+# --force: each command runs twice (with and without heaptrack) and replaces what the first wrote.
 measure "kor-cli report, entry report HTML + PDF" "$cli" report "$work/largest.ovniv" -o "$work/r.html" \
-    --pdf "$work/r.pdf"
+    --pdf "$work/r.pdf" --force
 measure "kor-cli report --summary, HTML + PDF" "$cli" report "$work/largest.ovniv" --summary -o "$work/s.html" \
-    --pdf "$work/s.pdf"
+    --pdf "$work/s.pdf" --force
 (export KOR_STARTUP_TIMING=1; measure "kor opening the project (first paint)" "$build/bin/kor" "$work/largest.ovniv")
 measure "window test: every page and dialog" "$build/tests/test_ui" \
     --gtest_filter='ScaleLargestWindow.HundredBuildingsOfFiftyMeasuresOnEveryPage'

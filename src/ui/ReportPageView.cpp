@@ -3,6 +3,7 @@
 #include "reports/ReportLayout.h"
 
 #include <QKeyEvent>
+#include <QPageSize>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -13,11 +14,17 @@ namespace {
 
 // Space around and between the pages, in pixels.
 constexpr int Gap = 12;
-// Letter paper with the report's margins: the page shown is the printable area plus this margin.
-constexpr double MarginInches = 0.5;
 constexpr double MinimumZoom = 1.0;
 constexpr double MaximumZoom = 4.0;
 constexpr double ZoomStep = 1.25;
+
+// The margins around the printable area: the page shown is a sheet of Letter paper.
+QSizeF marginInches(const TKORReportLayout& layout)
+{
+    const QSizeF paper = QPageSize(QPageSize::Letter).size(QPageSize::Inch);
+    return {std::max(0.0, (paper.width() - layout.PageInches().width()) / 2),
+            std::max(0.0, (paper.height() - layout.PageInches().height()) / 2)};
+}
 
 } // namespace
 
@@ -52,7 +59,7 @@ QSizeF TReportPageView::pageSize() const
 {
     if (!m_layout)
         return {};
-    const QSizeF inches = m_layout->PageInches() + QSizeF(2 * MarginInches, 2 * MarginInches);
+    const QSizeF inches = m_layout->PageInches() + 2 * marginInches(*m_layout);
     const double width = std::max(100.0, double(viewport()->width() - 2 * Gap)) * m_zoom;
     return {width, width * inches.height() / inches.width()};
 }
@@ -153,7 +160,8 @@ void TReportPageView::paintEvent(QPaintEvent*)
     const int top = verticalScrollBar()->value();
     const int left = horizontalScrollBar()->value();
     const int first = std::max(0, int((top - Gap) / stride));
-    const double dpi = page.width() / (m_layout->PageInches().width() + 2 * MarginInches);
+    const QSizeF margin = marginInches(*m_layout);
+    const double dpi = page.width() / (m_layout->PageInches().width() + 2 * margin.width());
     for (int index = first; index < m_layout->PageCount(); ++index) {
         const double y = Gap + index * stride - top;
         if (y > viewport()->height())
@@ -162,7 +170,7 @@ void TReportPageView::paintEvent(QPaintEvent*)
         painter.fillRect(sheet.translated(2, 2), palette().color(QPalette::Shadow));
         painter.fillRect(sheet, Qt::white);
         painter.save();
-        painter.translate(sheet.left() + MarginInches * dpi, sheet.top() + MarginInches * dpi);
+        painter.translate(sheet.left() + margin.width() * dpi, sheet.top() + margin.height() * dpi);
         m_layout->PaintPage(painter, index, dpi);
         painter.restore();
     }

@@ -5,13 +5,13 @@
 #include "cli/KorCli.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportPdf.h"
+#include "support/FixtureApp.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
@@ -59,13 +59,7 @@ TEST(ReportPdfText, EveryPageOfEveryExampleReportHoldsItsTextsInTheReportsOrder)
     TOVCatalogueBuilder::Build(
         {kor::test::SourcePath("data/catalogue/schema.sql"), kor::test::SourcePath("data/catalogue/sample.sql")},
         catalogue, CatalogueKey, false);
-    TVexaAppContext context;
-    context.Folder = dir.path();
-    context.TempFolder = dir.path();
-    context.LocalDataFolder = dir.path();
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueKey);
-    context.Environment = env;
+    const TVexaAppContext context = FixtureAppContext(dir.path(), CatalogueKey);
 
     const QDir examples(kor::test::SourcePath("data/examples"));
     const QStringList inputs = examples.entryList({QStringLiteral("*.json")}, QDir::Files);
