@@ -39,12 +39,14 @@ QSizeF ReportPageInches(const TKORReportPdfOptions& options)
     return pdfPageLayout(options).paintRect(QPageLayout::Inch).size();
 }
 
-int LayoutReportOnDevice(const QString& html, QPagedPaintDevice& device, double layoutWidthPx)
+int LayoutReportOnDevice(const QString& html, QPagedPaintDevice& device,
+                         const std::function<bool(int, int)>& progress, double layoutWidthPx)
 {
     const int resolution = device.logicalDpiY();
     const QRectF area = device.pageLayout().paintRectPixels(resolution);
-    const TKORReportLayout layout(html, area.size() / resolution, layoutWidthPx);
-    return PaintReportLayout(layout, device);
+    const TKORReportLayout layout(html, area.size() / resolution, layoutWidthPx,
+                                  [&progress] { return !progress || progress(0, 0); });
+    return layout.IsComplete() ? PaintReportLayout(layout, device, progress) : 0;
 }
 
 int PaintReportLayout(const TKORReportLayout& layout, QPagedPaintDevice& device,
@@ -92,17 +94,12 @@ int WriteReportPdf(const QString& html, const QString& path, const TKORReportPdf
         writer.setTitle(options.Title);
         writer.setCreator(QStringLiteral("KOR"));
         writer.setPageLayout(pdfPageLayout(options));
-        const int resolution = writer.logicalDpiY();
-        const QRectF area = writer.pageLayout().paintRectPixels(resolution);
         // The caller's answer to each step of progress; false once it asked to stop.
         const std::function<bool(int, int)> progress = [&](int done, int total) {
             cancelled = cancelled || (options.Progress && !options.Progress(done, total));
             return !cancelled;
         };
-        const TKORReportLayout layout(html, area.size() / resolution, options.LayoutWidthPx,
-                                      [&progress] { return progress(0, 0); });
-        if (layout.IsComplete())
-            pageCount = PaintReportLayout(layout, writer, progress);
+        pageCount = LayoutReportOnDevice(html, writer, progress, options.LayoutWidthPx);
     }
     if (cancelled) {
         file.cancelWriting();

@@ -29,10 +29,12 @@ struct TKORReportPdfOptions
 QSizeF ReportPageInches(const TKORReportPdfOptions& options = {});
 
 // Lays the report out on the pages of `device` as its page layout says (page size and margins),
-// the report's tables scaled down to the printable width, the page number at the foot of each page;
-// used by WriteReportPdf and by printing. Returns the number of pages painted, or 0 when the device
-// refuses to be painted on or to start a new page. Needs a QGuiApplication.
-int LayoutReportOnDevice(const QString& html, QPagedPaintDevice& device, double layoutWidthPx = 700.0);
+// the report scaled down to the printable width, the page number at the foot of each page (printing).
+// `progress` is told as by PaintReportLayout (0, 0 while laying out). Returns the number of pages
+// painted, or 0 when stopped or when the device refuses to be painted on or to start a new page.
+// Needs a QGuiApplication.
+int LayoutReportOnDevice(const QString& html, QPagedPaintDevice& device,
+                         const std::function<bool(int, int)>& progress = {}, double layoutWidthPx = 700.0);
 
 // Paints the pages of `layout` on `device`, one device page each, telling `progress` before each
 // page (false stops). Returns the number of pages painted, or 0 when stopped or when the device

@@ -271,11 +271,8 @@ void TfrmHTMLReportView::Btn_PrintClick()
         stopped = stopped || !progress(done, total);
         return !stopped;
     };
-    // The printer's own paper and margins: the report is laid out for them.
-    const int resolution = printer.logicalDpiY();
-    const TKORReportLayout layout(m_html, printer.pageLayout().paintRectPixels(resolution).size() / resolution,
-                                  TKORReportPdfOptions().LayoutWidthPx, [&] { return keepGoing(0, 0); });
-    if (!layout.IsComplete() || PaintReportLayout(layout, printer, keepGoing) > 0 || stopped)
+    // Laid out for the printer's own paper and margins.
+    if (LayoutReportOnDevice(m_html, printer, keepGoing) > 0 || stopped)
         return;
     dialogs.ShowMessage(T::ErreurImpression);
 }
