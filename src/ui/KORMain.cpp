@@ -1669,23 +1669,26 @@ void TfrmKORMain::showEvent(QShowEvent* event)
     // The project named on the command line opens once the window is up, so that its messages have a parent.
     // A relative name is taken from the folder the program was started from, not the program's folder.
     // The changes a program ended abruptly left behind are offered before, and not while, it opens.
-    const bool offerRecovery = KORScreenshots::RequestedFolder().isEmpty();
-    QTimer::singleShot(0, this, [this, offerRecovery, file = KORApp().CommandLineProjectFile()] {
-        if (offerRecovery)
+    const QString screenshots = KORScreenshots::RequestedFolder();
+    QTimer::singleShot(0, this, [this, screenshots, file = KORApp().CommandLineProjectFile()] {
+        if (screenshots.isEmpty())
             OfferRecoveryCopies();
         if (!file.isEmpty())
             OpenCommandLineArgument(file);
+        // The pictures are taken once the project is open, never from within its opening.
+        if (!screenshots.isEmpty())
+            QTimer::singleShot(300, this, [this, screenshots] { TakeScreenshotsAndClose(screenshots); });
     });
-    if (const QString folder = KORScreenshots::RequestedFolder(); !folder.isEmpty()) {
-        QTimer::singleShot(300, this, [this, folder] {
-            for (const QString& file : KORScreenshots::Take(*this, folder))
-                qCInfo(lcUi).noquote() << "screenshot:" << file;
-            // The pictures are all that was asked for: nothing to save.
-            if (FProject)
-                FProject->ClearModified();
-            close();
-        });
-    }
+}
+
+void TfrmKORMain::TakeScreenshotsAndClose(const QString& folder)
+{
+    for (const QString& file : KORScreenshots::Take(*this, folder))
+        qCInfo(lcUi).noquote() << "screenshot:" << file;
+    // The pictures are all that was asked for: nothing to save.
+    if (FProject)
+        FProject->ClearModified();
+    close();
 }
 
 bool TfrmKORMain::eventFilter(QObject* watched, QEvent* event)

@@ -128,6 +128,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The screenshot mode's pictures (ui/Screenshots.h), then the window closes without asking.
+    void TakeScreenshotsAndClose(const QString& folder);
     void createActions();
     void createRibbon();
     void createPages();

@@ -9,6 +9,7 @@
 #include "ui/DetailAppui.h"
 #include "ui/DetailCalcul.h"
 #include "ui/KORMain.h"
+#include "ui/Logging.h"
 #include "ui/MesuresPage.h"
 #include "ui/ReportViewer.h"
 #include "ui/SommairePage.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -136,6 +138,23 @@ void trigger(TfrmKORMain& window, const char* name)
 }
 
 } // namespace
+
+QString KORScreenshots::TakeBox(QDialog& box)
+{
+    const QString folder = RequestedFolder();
+    if (folder.isEmpty())
+        return {};
+    QDir().mkpath(folder);
+    // Numbered in the order they opened: a run may meet several.
+    static int taken = 0;
+    // Shown without modality: nothing is waiting for it, and the window behind goes on.
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    const QString path = saveWidget(box, folder, QStringLiteral("00-boite-%1").arg(++taken, 2, 10, QLatin1Char('0')));
+    box.hide();
+    qCInfo(lcUi).noquote() << "screenshot:" << path;
+    return path;
+}
 
 QStringList KORScreenshots::Take(TfrmKORMain& window, const QString& folder)
 {
