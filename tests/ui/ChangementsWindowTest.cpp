@@ -90,6 +90,16 @@ TEST_F(ChangementsWindow, ShownAfterOpenKeptUntilSavedThenGone)
     EXPECT_TRUE(action()->isEnabled());
     EXPECT_TRUE(group()->isVisibleTo(window.get()));
 
+    // The viewer's buttons once each, then the dialog's own; each control named for screen readers.
+    QStringList boutons;
+    for (const QPushButton* b : dialog->findChildren<QPushButton*>())
+        boutons << b->text();
+    EXPECT_EQ(boutons, QStringList({QStringLiteral("Imprimer"), QStringLiteral("Exporter en PDF"),
+                                    QStringLiteral("Enregistrer (HTML)"), QStringLiteral("Copier"),
+                                    QStringLiteral("Aide")}));
+    EXPECT_TRUE(UnnamedTabControls(*dialog).isEmpty()) << UnnamedTabControls(*dialog).join(' ').toStdString();
+    EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("WB_Preview"))->accessibleName(), dialog->windowTitle());
+
     // "Copier": the list as text (and as the table).
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Btn_Copier")), Qt::LeftButton);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
