@@ -245,7 +245,6 @@ private:
     QWidget* m_grpAffichage = nullptr;
     QWidget* m_grpValidation = nullptr;
     QWidget* m_grpBatiments = nullptr;
-    QWidget* m_grpChangements = nullptr;
 
     // Pages.
     QStackedWidget* m_root = nullptr; // the ribbon and pages, or the application menu

@@ -175,6 +175,8 @@ QStringList KORScreenshots::Take(TfrmKORMain& window, const QString& folder)
             name->insert(QStringLiteral("Pavillon renommé"));
             files << save(window, folder, QStringLiteral("02-etape1-annuler"));
             window.History().Undo();
+            // The undone field is revealed at the next idle moment: before, not after, step 2 shows.
+            QApplication::processEvents();
         }
         // Passing to step 2 would ask to seal an unsealed project: its pictures stop at step 1.
         if (window.Project()->IsSealed()) {

@@ -63,7 +63,7 @@ protected:
     }
 
     QAction* action() const { return window->findChild<QAction*>(QStringLiteral("actChangementsCalcul")); }
-    QWidget* group() const { return window->findChild<QWidget*>(QStringLiteral("rbgChangements")); }
+    QWidget* button() const { return window->findChild<QWidget*>(QStringLiteral("btnactChangementsCalcul")); }
 
     static inline updated::Catalogues* s_catalogues = nullptr;
     UiTestInstallation install;
@@ -79,7 +79,7 @@ TEST_F(ChangementsWindow, ShownAfterOpenKeptUntilSavedThenGone)
     TfrmChangementsCalcul* dialog = window->ChangementsCalcul();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(group()->isVisibleTo(window.get()));
+    EXPECT_FALSE(button()->isVisibleTo(window.get()));
 
     ASSERT_TRUE(window->OpenProjectFile(path));
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }));
@@ -88,7 +88,7 @@ TEST_F(ChangementsWindow, ShownAfterOpenKeptUntilSavedThenGone)
     EXPECT_EQ(dialog->Changements()->Changements.size(), 6u);
     EXPECT_TRUE(dialog->ReportHtml().contains(QStringLiteral("mesure 4 – Toiture blanche à haute réflectance")));
     EXPECT_TRUE(action()->isEnabled());
-    EXPECT_TRUE(group()->isVisibleTo(window.get()));
+    EXPECT_TRUE(button()->isVisibleTo(window.get()));
 
     // The viewer's buttons once each, then the dialog's own; each control named for screen readers.
     QStringList boutons;
@@ -121,7 +121,7 @@ TEST_F(ChangementsWindow, ShownAfterOpenKeptUntilSavedThenGone)
     ASSERT_TRUE(window->SaveProject(false));
     EXPECT_EQ(dialog->Changements(), nullptr);
     EXPECT_FALSE(action()->isEnabled());
-    EXPECT_FALSE(group()->isVisibleTo(window.get()));
+    EXPECT_FALSE(button()->isVisibleTo(window.get()));
 
     window->CloseProject(false, false);
     ASSERT_TRUE(window->OpenProjectFile(path));
