@@ -6,8 +6,10 @@
 # then starts kor under a virtual X display (xvfb-run) in its screenshot mode (KOR_SCREENSHOTS), which
 # saves one PNG per page (step 2 in its normal, summary and analysis layouts, "Détail du calcul";
 # step 3 with the validation dialog, the bonus dialog under programme 3 and the viewer with each
-# report) and per tab of the "Fichier" menu, plus the welcome page and the menu without a project. The pages of
-# the measure editor and of the spreadsheet import come from their screenshot tests (KOR_SCREENSHOTS_DIR).
+# report) and per tab of the "Fichier" menu, plus the welcome page and the menu without a project; a
+# message box met on the way (a measure left out at load) is saved too ("00-boite-NN") and answered
+# with its default button. The pages of the measure editor and of the spreadsheet import (the buildings
+# read, a refused table, the import's help page) come from their screenshot tests (KOR_SCREENSHOTS_DIR).
 #
 #   scripts/screenshots.sh [OUTPUT_FOLDER]     (default: build/screenshots)
 set -euo pipefail
@@ -87,7 +89,7 @@ KOR_SCREENSHOTS_DIR="$OUT/editeur" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0
     "$TEST_UI" --gtest_filter='SaisieMesureScreenshots.*' >"$WORK/editeur.log" 2>&1 ||
     { cat "$WORK/editeur.log"; exit 1; }
 
-# The spreadsheet import: the "Nouveau projet" tab, the buildings read and a refused table.
+# The spreadsheet import: the "Nouveau projet" tab, the buildings read, a refused table and its help page.
 KOR_SCREENSHOTS_DIR="$OUT/classeur" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x1000x24" \
     "$TEST_UI" --gtest_filter='WorkbookWindow.Screenshots' >"$WORK/classeur.log" 2>&1 ||
     { cat "$WORK/classeur.log"; exit 1; }

@@ -1,11 +1,68 @@
 #include "ui/BandHeader.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+
+namespace {
+
+// Band captions are bold.
+QFont captionFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+// Room taken by a caption's frame and its margins, on each side.
+constexpr int CaptionFrame = 3;
+
+} // namespace
+
+int TBandHeader::TwoLineWidth(const QFont& font, const QString& caption)
+{
+    const QFontMetrics metrics(captionFont(font));
+    const int twoLines = 2 * metrics.lineSpacing();
+    // The narrowest width, from the one-line width down, at which the wrapped caption keeps to two lines.
+    int width = metrics.horizontalAdvance(caption) + 1;
+    for (int narrower = width - 1; narrower > 0; --narrower) {
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, narrower, 10 * twoLines),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, caption);
+        if (wrapped.height() > twoLines || wrapped.width() > narrower)
+            break;
+        width = narrower;
+    }
+    return width + 2 * CaptionFrame;
+}
+
+TBandSectionsHeader::TBandSectionsHeader(std::function<QString(int)> bandOf, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), m_bandOf(std::move(bandOf))
+{
+    setObjectName(QStringLiteral("hdrColonnesBandes"));
+}
+
+QSize TBandSectionsHeader::sectionSizeFromContents(int logical) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logical);
+    if (aloneInBand(logical))
+        size.setWidth(std::max(size.width(), TBandHeader::TwoLineWidth(font(), m_bandOf(logical))));
+    return size;
+}
+
+bool TBandSectionsHeader::aloneInBand(int logical) const
+{
+    const QString band = m_bandOf(logical);
+    if (band.isEmpty())
+        return false;
+    for (int other = 0; other < count(); ++other) {
+        if (other != logical && !isSectionHidden(other) && m_bandOf(other) == band)
+            return false;
+    }
+    return true;
+}
 
 TBandHeader::TBandHeader(QTreeView* view, std::function<QString(int)> bandOf, QWidget* parent)
     : QWidget(parent), m_view(view), m_bandOf(std::move(bandOf))
@@ -62,9 +119,7 @@ void TBandHeader::Relayout()
         label->setWordWrap(true);
         label->setFrameShape(QFrame::StyledPanel);
         label->setToolTip(caption);
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
+        label->setFont(captionFont(label->font()));
         const int x = std::max(origin + left, origin);
         const int width = std::min(origin + right, origin + header->viewport()->width()) - x;
         if (width <= 0) {

@@ -18,18 +18,15 @@ TfrmChangementsCalcul::TfrmChangementsCalcul(QWidget* parent) : TfrmHTMLReportVi
     setObjectName(QStringLiteral("frmChangementsCalcul"));
     setWindowTitle(KORChangementsTexts::Titre);
     setProperty(TOrvalieApplication::HelpContextProperty, HelpContext);
+    SetDocumentName(KORChangementsTexts::Titre);
     resize(900, 600);
     auto* copier = new QPushButton(T::Copier, this);
     copier->setObjectName(QStringLiteral("Btn_Copier"));
     AddTopButton(copier);
-    auto* html = new QPushButton(T::EnregistrerHtml, this);
-    html->setObjectName(QStringLiteral("Btn_EnregistrerHtml"));
-    AddTopButton(html);
     auto* aide = new QPushButton(T::Aide, this);
     aide->setObjectName(QStringLiteral("Btn_Aide"));
     AddTopButton(aide);
     connect(copier, &QPushButton::clicked, this, &TfrmChangementsCalcul::Btn_CopierClick);
-    connect(html, &QPushButton::clicked, this, &TfrmChangementsCalcul::mi_SaveClick);
     connect(aide, &QPushButton::clicked, this, [] { KORApp().ShowHelp(HelpContext); });
 }
 

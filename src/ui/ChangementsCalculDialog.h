@@ -2,9 +2,9 @@
 // TfrmChangementsCalcul: the dialog "Changements depuis le dernier enregistrement". It keeps the list
 // of what moved in the open project when it was opened with a catalogue other than the one of its
 // last save (model/ChangementsCalcul.h), shows it as a document in the report viewer (printed, saved
-// as HTML or PDF like the reports) and copies it as text. The main window owns one for the whole run,
+// as HTML or PDF by the viewer's own buttons, like the reports) and copies it as text. The main window owns one for the whole run,
 // gives it the list after each open, and clears it when the project is saved or closed; until then
-// the ribbon's "Changements du calcul" shows it again.
+// the ribbon's "Changements du calcul" (group "Outils") shows it again.
 #include "model/ChangementsCalcul.h"
 #include "ui/ReportViewer.h"
 
@@ -15,9 +15,7 @@ namespace ChangementsCalculTexts {
 inline const QString Action = QStringLiteral("Changements du calcul");
 inline const QString ActionHint =
     QStringLiteral("Ce qui a changé dans le calcul depuis le dernier enregistrement du projet");
-inline const QString Groupe = QStringLiteral("Catalogue");
 inline const QString Copier = QStringLiteral("Copier");
-inline const QString EnregistrerHtml = QStringLiteral("Enregistrer en HTML");
 inline const QString Aide = QStringLiteral("Aide");
 } // namespace ChangementsCalculTexts
 

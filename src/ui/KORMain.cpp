@@ -457,7 +457,8 @@ void TfrmKORMain::createRibbon()
     tabProjet->setObjectName(QStringLiteral("rbtProjet"));
     auto* bar = new QHBoxLayout(tabProjet);
     bar->setContentsMargins(4, 4, 4, 2);
-    bar->setSpacing(4);
+    // The groups are set apart by their margins and lines.
+    bar->setSpacing(0);
 
     RibbonGroup etape = addRibbonGroup(bar, "rbgEtape", UiTexts::GroupeEtape);
     m_grpEtape = etape.Widget;
@@ -491,13 +492,15 @@ void TfrmKORMain::createRibbon()
 
     RibbonGroup outils = addRibbonGroup(bar, "rbgOutils", UiTexts::GroupeOutils);
     m_grpOutils = outils.Widget;
-    // Small buttons in two columns: the ribbon keeps every caption whole at the window's width.
+    // Small buttons in columns of three, like the display group's: the ribbon of step 2 keeps every
+    // caption whole at the window's width.
     auto* outilsGrid = new QGridLayout;
     outilsGrid->setSpacing(0);
-    const QList<QAction*> outilsActions = {ActRappSaisie, ActRappSynthese, mnuAide1, actShowCalculator,
-                                           actExportClasseur};
+    // "Changements du calcul" shows only while the open project holds what moved since its last save.
+    const QList<QAction*> outilsActions = {ActRappSaisie, ActRappSynthese, actExportClasseur, mnuAide1,
+                                           actShowCalculator, actChangementsCalcul};
     for (int i = 0; i < outilsActions.size(); ++i)
-        outilsGrid->addWidget(smallButton(outilsActions[i]), i % 2, i / 2);
+        outilsGrid->addWidget(smallButton(outilsActions[i]), i % 3, i / 3);
     outils.Buttons->addLayout(outilsGrid);
 
     RibbonGroup affichage = addRibbonGroup(bar, "rbgAffichageMesures", UiTexts::GroupeAffichageMesures);
@@ -527,11 +530,6 @@ void TfrmKORMain::createRibbon()
         batimentsGrid->addWidget(button, i / 2, i % 2);
     }
     batiments.Buttons->addLayout(batimentsGrid);
-
-    // Shown only while the open project holds what moved since its last save.
-    RibbonGroup changements = addRibbonGroup(bar, "rbgChangements", ChangementsCalculTexts::Groupe);
-    m_grpChangements = changements.Widget;
-    changements.Buttons->addWidget(largeButton(actChangementsCalcul));
 
     bar->addStretch(1);
     m_ribbon->addTab(tabProjet, UiTexts::OngletProjet);
@@ -945,7 +943,7 @@ void TfrmKORMain::UpdateActions()
     ActRappSynthese->setEnabled(sealed);
     const bool changements = open && m_changementsCalcul->Changements();
     actChangementsCalcul->setEnabled(changements);
-    setGroupVisible(m_grpChangements, changements);
+    actChangementsCalcul->setVisible(changements);
     // "Ajouter" on a sealed project (its group shows on the step-2 page only); "Modifier" and
     // "Supprimer" on the focused measure. The display and building actions follow the grid (the
     // measures page enables them).
@@ -1669,23 +1667,26 @@ void TfrmKORMain::showEvent(QShowEvent* event)
     // The project named on the command line opens once the window is up, so that its messages have a parent.
     // A relative name is taken from the folder the program was started from, not the program's folder.
     // The changes a program ended abruptly left behind are offered before, and not while, it opens.
-    const bool offerRecovery = KORScreenshots::RequestedFolder().isEmpty();
-    QTimer::singleShot(0, this, [this, offerRecovery, file = KORApp().CommandLineProjectFile()] {
-        if (offerRecovery)
+    const QString screenshots = KORScreenshots::RequestedFolder();
+    QTimer::singleShot(0, this, [this, screenshots, file = KORApp().CommandLineProjectFile()] {
+        if (screenshots.isEmpty())
             OfferRecoveryCopies();
         if (!file.isEmpty())
             OpenCommandLineArgument(file);
+        // The pictures are taken once the project is open, never from within its opening.
+        if (!screenshots.isEmpty())
+            QTimer::singleShot(300, this, [this, screenshots] { TakeScreenshotsAndClose(screenshots); });
     });
-    if (const QString folder = KORScreenshots::RequestedFolder(); !folder.isEmpty()) {
-        QTimer::singleShot(300, this, [this, folder] {
-            for (const QString& file : KORScreenshots::Take(*this, folder))
-                qCInfo(lcUi).noquote() << "screenshot:" << file;
-            // The pictures are all that was asked for: nothing to save.
-            if (FProject)
-                FProject->ClearModified();
-            close();
-        });
-    }
+}
+
+void TfrmKORMain::TakeScreenshotsAndClose(const QString& folder)
+{
+    for (const QString& file : KORScreenshots::Take(*this, folder))
+        qCInfo(lcUi).noquote() << "screenshot:" << file;
+    // The pictures are all that was asked for: nothing to save.
+    if (FProject)
+        FProject->ClearModified();
+    close();
 }
 
 bool TfrmKORMain::eventFilter(QObject* watched, QEvent* event)

@@ -128,6 +128,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The screenshot mode's pictures (ui/Screenshots.h), then the window closes without asking.
+    void TakeScreenshotsAndClose(const QString& folder);
     void createActions();
     void createRibbon();
     void createPages();
@@ -243,7 +245,6 @@ private:
     QWidget* m_grpAffichage = nullptr;
     QWidget* m_grpValidation = nullptr;
     QWidget* m_grpBatiments = nullptr;
-    QWidget* m_grpChangements = nullptr;
 
     // Pages.
     QStackedWidget* m_root = nullptr; // the ribbon and pages, or the application menu

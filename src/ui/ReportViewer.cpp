@@ -173,6 +173,11 @@ void TfrmHTMLReportView::AddTopButton(QPushButton* button)
     m_topLayout->insertWidget(m_topLayout->count() - 1, button);
 }
 
+void TfrmHTMLReportView::SetDocumentName(const QString& name)
+{
+    WB_Preview->setAccessibleName(name);
+}
+
 int TfrmHTMLReportView::CreateReport(const QStringList& contenu, bool showme, const QString& caption)
 {
     setWindowTitle(caption);

@@ -89,6 +89,8 @@ signals:
 protected:
     // Adds a button of a derived window to the bar above the report, after the viewer's own.
     void AddTopButton(QPushButton* button);
+    // The name screen readers give the document shown (a derived window's own document).
+    void SetDocumentName(const QString& name);
 
 private:
     std::optional<QString> askTarget(const QString& caption, const QString& filter, const QString& suffix);

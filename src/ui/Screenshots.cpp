@@ -9,6 +9,7 @@
 #include "ui/DetailAppui.h"
 #include "ui/DetailCalcul.h"
 #include "ui/KORMain.h"
+#include "ui/Logging.h"
 #include "ui/MesuresPage.h"
 #include "ui/ReportViewer.h"
 #include "ui/SommairePage.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -137,6 +139,23 @@ void trigger(TfrmKORMain& window, const char* name)
 
 } // namespace
 
+QString KORScreenshots::TakeBox(QDialog& box)
+{
+    const QString folder = RequestedFolder();
+    if (folder.isEmpty())
+        return {};
+    QDir().mkpath(folder);
+    // Numbered in the order they opened: a run may meet several.
+    static int taken = 0;
+    // Shown without modality: nothing is waiting for it, and the window behind goes on.
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    const QString path = saveWidget(box, folder, QStringLiteral("00-boite-%1").arg(++taken, 2, 10, QLatin1Char('0')));
+    box.hide();
+    qCInfo(lcUi).noquote() << "screenshot:" << path;
+    return path;
+}
+
 QStringList KORScreenshots::Take(TfrmKORMain& window, const QString& folder)
 {
     QDir().mkpath(folder);
@@ -156,6 +175,8 @@ QStringList KORScreenshots::Take(TfrmKORMain& window, const QString& folder)
             name->insert(QStringLiteral("Pavillon renommé"));
             files << save(window, folder, QStringLiteral("02-etape1-annuler"));
             window.History().Undo();
+            // The undone field is revealed at the next idle moment: before, not after, step 2 shows.
+            QApplication::processEvents();
         }
         // Passing to step 2 would ask to seal an unsealed project: its pictures stop at step 1.
         if (window.Project()->IsSealed()) {

@@ -58,8 +58,15 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     setObjectName(QStringLiteral("SommairePage"));
 
     m_sommaireModel = new TKORSommaireModel(this);
+    // The band of each column, for the captions above the column headers and for the headers' widths.
+    const auto bandOf = [](int column) {
+        return column < KORSommaireColumnCount
+                   ? SommaireBandCaption(SommaireColumns().at(static_cast<std::size_t>(column)).Band)
+                   : QString();
+    };
     tvSommaireAppui = new QTreeView(this);
     tvSommaireAppui->setObjectName(QStringLiteral("tvSommaireAppui"));
+    tvSommaireAppui->setHeader(new TBandSectionsHeader(bandOf, tvSommaireAppui));
     tvSommaireAppui->setAccessibleName(T::TitreSommaire);
     tvSommaireAppui->setModel(m_sommaireModel);
     tvSommaireAppui->setRootIsDecorated(false);
@@ -170,14 +177,7 @@ TSommairePage::TSommairePage(QWidget* parent) : QWidget(parent), m_tree(std::mak
     connect(chkConfirmedByUser, &QCheckBox::toggled, this, &TSommairePage::confirmationChanged);
 
     // The bands above the column headers: "Total ($)" and the "$/kWh" columns read under their band.
-    m_bandes = new TBandHeader(
-        tvSommaireAppui,
-        [](int column) {
-            return column < KORSommaireColumnCount
-                       ? SommaireBandCaption(SommaireColumns().at(static_cast<std::size_t>(column)).Band)
-                       : QString();
-        },
-        this);
+    m_bandes = new TBandHeader(tvSommaireAppui, bandOf, this);
     m_bandes->setObjectName(QStringLiteral("hdrBandesSommaire"));
     // The pictures of the request beside the validation tree, under the summary grid, which keeps the
     // whole width for its columns; a building's bar selects its row.

@@ -1,6 +1,7 @@
 #include "ui/VexaDialogs.h"
 
 #include "ui/Logging.h"
+#include "ui/Screenshots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,7 +95,14 @@ TVexaDlgAnswer TVexaDialogs::presentMessageBox(const TVexaDlgRequest& request)
         box.setCheckBox(verification);
     }
 
-    box.exec();
+    // The screenshot mode keeps a picture of the box and answers what the user would by pressing Return
+    // (a box without a default button is closed unanswered); otherwise the user answers.
+    if (!KORScreenshots::TakeBox(box).isEmpty()) {
+        if (QPushButton* answer = box.defaultButton())
+            answer->click();
+    } else {
+        box.exec();
+    }
 
     TVexaDlgAnswer answer;
     answer.Shown = true;
@@ -118,7 +126,9 @@ TVexaDlgAnswer TVexaDialogs::presentInputQuery(const TVexaDlgRequest& request)
     dialog.setTextValue(request.Value);
     TVexaDlgAnswer answer;
     answer.Shown = true;
-    if (dialog.exec() == QDialog::Accepted) {
+    // The screenshot mode keeps a picture of the question and gives it up.
+    const bool photographed = !KORScreenshots::TakeBox(dialog).isEmpty();
+    if (!photographed && dialog.exec() == QDialog::Accepted) {
         answer.Result = TModalResult::mrOk;
         answer.Value = dialog.textValue();
     } else {

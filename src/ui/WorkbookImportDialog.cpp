@@ -1,5 +1,6 @@
 #include "ui/WorkbookImportDialog.h"
 
+#include "app/OrvalieApplication.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/VocationInfo.h"
 #include "model/NumberFormat.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,12 +26,14 @@ namespace {
 namespace T = KORWorkbookTexts;
 using C = TColonneBatiment;
 
-QPlainTextEdit* liste(const QStringList& lignes, const char* name)
+// One line a notice or refusal; a long one wraps at the width of the list rather than hiding its end.
+QPlainTextEdit* liste(const QStringList& lignes, const char* name, const QString& accessibleName)
 {
     auto* texte = new QPlainTextEdit(lignes.join(QLatin1Char('\n')));
     texte->setObjectName(QString::fromLatin1(name));
+    texte->setAccessibleName(accessibleName);
     texte->setReadOnly(true);
-    texte->setLineWrapMode(QPlainTextEdit::NoWrap);
+    texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return texte;
 }
@@ -40,6 +44,7 @@ QTableWidget* tableBatiments(const TOVKORProject& projet)
                                C::Vocation, C::Nature,  C::Source, C::Superficie};
     auto* table = new QTableWidget(projet.SiteCount(), static_cast<int>(colonnes.size()) + 1);
     table->setObjectName(QStringLiteral("tblBatimentsLus"));
+    table->setAccessibleName(T::NomTableLus);
     QStringList entetes{T::ColonneNo};
     for (C c : colonnes)
         entetes << TColonnesBatiment::Entete(c);
@@ -67,7 +72,10 @@ QTableWidget* tableBatiments(const TOVKORProject& projet)
         }
     }
     table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->resizeRowsToContents();
+    // The address takes the room left, so that the area stays under its heading.
+    table->horizontalHeader()->setSectionResizeMode(1 + static_cast<int>(colonnes.indexOf(C::Adresse)),
+                                                    QHeaderView::Stretch);
     return table;
 }
 
@@ -78,8 +86,14 @@ TWorkbookImportDialog::TWorkbookImportDialog(const TImportBatiments& resultat, c
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgImportClasseur"));
+    setProperty(TOrvalieApplication::HelpContextProperty, HelpContext);
     auto* layout = new QVBoxLayout(this);
     auto* boutons = new QHBoxLayout;
+    auto* aide = new QPushButton(T::Aide);
+    aide->setObjectName(QStringLiteral("btnAideClasseur"));
+    aide->setAutoDefault(false);
+    connect(aide, &QPushButton::clicked, this, [] { KORApp().ShowHelp(HelpContext); });
+    boutons->addWidget(aide);
     boutons->addStretch(1);
     if (resultat.Accepte()) {
         setWindowTitle(T::TitreLus);
@@ -88,8 +102,10 @@ TWorkbookImportDialog::TWorkbookImportDialog(const TImportBatiments& resultat, c
         layout->addWidget(intro);
         layout->addWidget(tableBatiments(*resultat.Projet), 1);
         if (!resultat.Avis.isEmpty()) {
-            layout->addWidget(new QLabel(T::Avis));
-            QPlainTextEdit* avis = liste(resultat.Avis, "lstImportAvis");
+            auto* titreAvis = new QLabel(T::Avis);
+            QPlainTextEdit* avis = liste(resultat.Avis, "lstImportAvis", T::NomListeAvis);
+            titreAvis->setBuddy(avis);
+            layout->addWidget(titreAvis);
             avis->setMaximumHeight(120);
             layout->addWidget(avis);
         }
@@ -110,7 +126,7 @@ TWorkbookImportDialog::TWorkbookImportDialog(const TImportBatiments& resultat, c
         intro->setWordWrap(true);
         layout->addWidget(intro);
         const QStringList refus = resultat.TextesRefus();
-        layout->addWidget(liste(refus, "lstImportRefus"), 1);
+        layout->addWidget(liste(refus, "lstImportRefus", T::NomListeRefus), 1);
         auto* copier = new QPushButton(T::Copier);
         copier->setObjectName(QStringLiteral("btnCopierRefus"));
         connect(copier, &QPushButton::clicked, this,
@@ -124,4 +140,13 @@ TWorkbookImportDialog::TWorkbookImportDialog(const TImportBatiments& resultat, c
         resize(900, 420);
     }
     layout->addLayout(boutons);
+}
+
+void TWorkbookImportDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        KORApp().ShowHelp(HelpContext);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -33,5 +33,10 @@ inline const QString RefusIntro =
 inline const QString Copier = QStringLiteral("Copier la liste");
 inline const QString Fermer = QStringLiteral("Fermer");
 inline const QString ColonneNo = QStringLiteral("No");
+inline const QString Aide = QStringLiteral("Aide");
+// Names of the lists for screen readers.
+inline const QString NomTableLus = QStringLiteral("Bâtiments lus");
+inline const QString NomListeAvis = QStringLiteral("À noter");
+inline const QString NomListeRefus = QStringLiteral("Refus à corriger");
 
 } // namespace KORWorkbookTexts

@@ -63,7 +63,7 @@ protected:
     }
 
     QAction* action() const { return window->findChild<QAction*>(QStringLiteral("actChangementsCalcul")); }
-    QWidget* group() const { return window->findChild<QWidget*>(QStringLiteral("rbgChangements")); }
+    QWidget* button() const { return window->findChild<QWidget*>(QStringLiteral("btnactChangementsCalcul")); }
 
     static inline updated::Catalogues* s_catalogues = nullptr;
     UiTestInstallation install;
@@ -79,7 +79,7 @@ TEST_F(ChangementsWindow, ShownAfterOpenKeptUntilSavedThenGone)
     TfrmChangementsCalcul* dialog = window->ChangementsCalcul();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(group()->isVisibleTo(window.get()));
+    EXPECT_FALSE(button()->isVisibleTo(window.get()));
 
     ASSERT_TRUE(window->OpenProjectFile(path));
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }));
@@ -88,7 +88,17 @@ TEST_F(ChangementsWindow, ShownAfterOpenKeptUntilSavedThenGone)
     EXPECT_EQ(dialog->Changements()->Changements.size(), 6u);
     EXPECT_TRUE(dialog->ReportHtml().contains(QStringLiteral("mesure 4 – Toiture blanche à haute réflectance")));
     EXPECT_TRUE(action()->isEnabled());
-    EXPECT_TRUE(group()->isVisibleTo(window.get()));
+    EXPECT_TRUE(button()->isVisibleTo(window.get()));
+
+    // The viewer's buttons once each, then the dialog's own; each control named for screen readers.
+    QStringList boutons;
+    for (const QPushButton* b : dialog->findChildren<QPushButton*>())
+        boutons << b->text();
+    EXPECT_EQ(boutons, QStringList({QStringLiteral("Imprimer"), QStringLiteral("Exporter en PDF"),
+                                    QStringLiteral("Enregistrer (HTML)"), QStringLiteral("Copier"),
+                                    QStringLiteral("Aide")}));
+    EXPECT_TRUE(UnnamedTabControls(*dialog).isEmpty()) << UnnamedTabControls(*dialog).join(' ').toStdString();
+    EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("WB_Preview"))->accessibleName(), dialog->windowTitle());
 
     // "Copier": the list as text (and as the table).
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Btn_Copier")), Qt::LeftButton);
@@ -111,7 +121,7 @@ TEST_F(ChangementsWindow, ShownAfterOpenKeptUntilSavedThenGone)
     ASSERT_TRUE(window->SaveProject(false));
     EXPECT_EQ(dialog->Changements(), nullptr);
     EXPECT_FALSE(action()->isEnabled());
-    EXPECT_FALSE(group()->isVisibleTo(window.get()));
+    EXPECT_FALSE(button()->isVisibleTo(window.get()));
 
     window->CloseProject(false, false);
     ASSERT_TRUE(window->OpenProjectFile(path));

@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace saisietest;
@@ -341,4 +342,26 @@ TEST_F(MesuresWindow, ExportsSayInTheStatusBarWhatWasWrittenAndWhere)
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Rapport enregistré (HTML) : %1").arg(html));
     EXPECT_EQ(viewer->findChild<QStatusBar*>(QStringLiteral("sbViewer"))->currentMessage(),
               window->statusBar()->currentMessage());
+}
+
+// At the width the window opens with (1200 pixels on a screen that has them), the ribbon of step 2
+// (its measure and display groups, the buildings) gives every button the room of its whole caption.
+TEST_F(MesuresWindow, TheRibbonKeepsEveryCaptionWholeAtTheOpeningWidth)
+{
+    window->resize(1200, 900);
+    QApplication::processEvents();
+    QWidget* ribbon = window->findChild<QWidget*>(QStringLiteral("rbMain"));
+    ASSERT_NE(ribbon, nullptr);
+    ASSERT_TRUE(window->findChild<QWidget*>(QStringLiteral("rbgMesures"))->isVisible());
+    ASSERT_TRUE(window->findChild<QWidget*>(QStringLiteral("rbgBatiments"))->isVisible());
+    QStringList squeezed;
+    for (QToolButton* button : ribbon->findChildren<QToolButton*>())
+        if (button->isVisible() && button->width() < button->sizeHint().width())
+            squeezed << QStringLiteral("%1 %2<%3").arg(button->text()).arg(button->width()).arg(button->sizeHint().width());
+    QStringList groups;
+    for (QWidget* group : ribbon->findChildren<QWidget*>())
+        if (group->property("ribbonGroup").toBool() && group->isVisible())
+            groups << QStringLiteral("%1 %2").arg(group->objectName()).arg(group->width());
+    EXPECT_TRUE(squeezed.isEmpty()) << squeezed.join(QStringLiteral(", ")).toStdString() << " at width "
+                                    << window->width() << " in " << groups.join(QStringLiteral(", ")).toStdString();
 }

@@ -3,10 +3,12 @@
 #include "UiTestSupport.h"
 #include "app/KORError.h"
 #include "app/Texts.h"
+#include "ui/Screenshots.h"
 #include "ui/VexaDialogs.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -176,5 +178,39 @@ TEST(QtDialogs, RefusedButtonsRaiseBeforeAnyBoxIsShown)
     EXPECT_THROW(dialogs.ShowDialogQuestionEx(QStringLiteral("c"), TMsgDlgBtn::mbAbort, QStringLiteral("t"),
                                               QStringLiteral("s")),
                  EKORError);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The screenshot mode never waits for a user: each box is saved as a picture and answered with its
+// default button (a question keeps "Oui", an input query is given up).
+TEST(QtDialogs, ScreenshotModePhotographsEachBoxAndAnswersItsDefaultButton)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    qputenv(KORScreenshots::EnvironmentVariable, QFile::encodeName(folder.path()));
+    TVexaDialogs dialogs;
+    // A box left waiting for a user is closed here, and counted.
+    int leftWaiting = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&leftWaiting] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++leftWaiting;
+            dialog->reject();
+        }
+    });
+    closer.start(200);
+    dialogs.ShowDialogInformation(QStringLiteral("Une mesure a été retirée du projet."));
+    const TModalResult question = dialogs.ShowDialogQuestion(QStringLiteral("Continuer ?"),
+                                                             TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo);
+    QString value = QStringLiteral("avant");
+    const bool entered = dialogs.ShowInputQuery(QStringLiteral("Nom"), QStringLiteral("Nom du projet"), value);
+    qunsetenv(KORScreenshots::EnvironmentVariable);
+
+    EXPECT_EQ(leftWaiting, 0);
+    EXPECT_EQ(question, TModalResult::mrYes);
+    EXPECT_FALSE(entered);
+    EXPECT_EQ(value, QStringLiteral("avant"));
+    const QStringList pictures = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    EXPECT_EQ(pictures.size(), 3) << pictures.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -384,6 +384,8 @@ TEST(SommairePage, BandCaptionsStandAboveTheirColumns)
     auto surMesure = fx.projet(ProgrammeOE_SurM);
     auto prescriptif = fx.projet(ProgrammeOE_Presc);
     ShownPage shown;
+    // The page's width in a window of 1200 pixels.
+    shown.page.resize(1180, 700);
     auto* bandes = shown.page.findChild<TBandHeader*>(QStringLiteral("hdrBandesSommaire"));
     ASSERT_NE(bandes, nullptr);
     const auto captions = [&] {
@@ -391,6 +393,11 @@ TEST(SommairePage, BandCaptionsStandAboveTheirColumns)
         QStringList texts;
         for (const QLabel* label : bandes->Bands()) {
             EXPECT_TRUE(label->isVisible()) << label->text().toStdString();
+            // The whole caption shows: wrapped at the band's width, it keeps within the band's height.
+            const QRect room = label->contentsRect();
+            const QRect wrapped = label->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                                                                   label->text());
+            EXPECT_LE(wrapped.height(), room.height()) << label->text().toStdString() << " in " << room.width();
             texts << label->text();
         }
         return texts;

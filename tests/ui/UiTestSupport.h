@@ -1,8 +1,10 @@
 #pragma once
 // Helpers of the user-interface tests: the test installation (support/TestInstallation.h), a guard of the
-// current folder, and a driver that answers the next modal box of the Qt dialog service.
+// current folder, a driver that answers the next modal box of the Qt dialog service, and the controls a
+// screen reader could not name.
 #include "support/TestInstallation.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -85,3 +88,18 @@ private:
     bool m_acted = false;
     bool m_timedOut = false;
 };
+
+// The controls of `root` that Tab reaches (shown, enabled, taking the focus by Tab) to which a screen
+// reader gives no name, by object name: a control named neither by its own text nor by setAccessibleName.
+inline QStringList UnnamedTabControls(QWidget& root)
+{
+    QStringList unnamed;
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&root) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    }
+    return unnamed;
+}

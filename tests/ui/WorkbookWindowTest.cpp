@@ -13,6 +13,7 @@
 #include "tables/BuildingImport.h"
 #include "tables/TableFixtures.h"
 #include "tables/TableReader.h"
+#include "ui/HelpViewer.h"
 #include "ui/KORMain.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/UserSettings.h"
@@ -127,13 +128,16 @@ TEST_F(WorkbookWindow, ImportsAProjectFromTheNewProjectTab)
 
     files->NextOpen = xlsx;
     int lignes = -1;
+    QStringList sansNom;
     ModalDriver<TWorkbookImportDialog> driver([&](TWorkbookImportDialog& dlg) {
         lignes = dlg.findChild<QTableWidget*>(QStringLiteral("tblBatimentsLus"))->rowCount();
+        sansNom = UnnamedTabControls(dlg);
         QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("btnCreerProjetClasseur")), Qt::LeftButton);
     });
     click("btnNewProjFromWorkbook");
     EXPECT_TRUE(driver.Driven());
     EXPECT_EQ(lignes, 3);
+    EXPECT_TRUE(sansNom.isEmpty()) << sansNom.join(' ').toStdString();
     EXPECT_EQ(files->Filters.value(0), QStringLiteral("Classeurs (*.xlsx *.ods *.csv)|*.xlsx *.ods *.csv"));
 
     ASSERT_NE(window->Project(), nullptr);
@@ -172,14 +176,22 @@ TEST_F(WorkbookWindow, ARefusedTableListsItsRefusalsAndMakesNothing)
     click("btnAllBuildingUnder10000");
     files->NextOpen = xlsx;
     QString liste;
+    QStringList sansNom;
     ModalDriver<TWorkbookImportDialog> driver([&](TWorkbookImportDialog& dlg) {
         EXPECT_EQ(dlg.findChild<QPushButton*>(QStringLiteral("btnCreerProjetClasseur")), nullptr);
         liste = dlg.findChild<QPlainTextEdit*>(QStringLiteral("lstImportRefus"))->toPlainText();
+        sansNom = UnnamedTabControls(dlg);
+        // The import's help page, from the button and from F1.
+        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("btnAideClasseur")), Qt::LeftButton);
+        QTest::keyClick(&dlg, Qt::Key_F1);
         QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("btnCopierRefus")), Qt::LeftButton);
         QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("btnFermerRefus")), Qt::LeftButton);
     });
     click("btnNewProjFromWorkbook");
     EXPECT_TRUE(driver.Driven());
+    EXPECT_TRUE(sansNom.isEmpty()) << sansNom.join(' ').toStdString();
+    EXPECT_EQ(install.Help->Calls.count(QStringLiteral("context %1").arg(TWorkbookImportDialog::HelpContext)), 2)
+        << install.Help->Calls.join(' ').toStdString();
     const QStringList lignes = liste.split(QLatin1Char('\n'));
     ASSERT_EQ(lignes.size(), 2);
     EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Feuille « Bâtiments », ligne 2, colonne « Superficie (m²) »")));
@@ -196,7 +208,7 @@ TEST_F(WorkbookWindow, ARefusedTableListsItsRefusalsAndMakesNothing)
     EXPECT_EQ(w[0].Lignes[0].Cellules.size(), 16u);
 }
 
-// Pictures of the "Nouveau projet" tab and of the dialog in its two states, written as PNG files to
+// Pictures of the "Nouveau projet" tab, of the dialog in its two states and of its help page, written as PNG files to
 // the folder named by KOR_SCREENSHOTS_DIR (skipped without it).
 TEST_F(WorkbookWindow, Screenshots)
 {
@@ -232,4 +244,12 @@ TEST_F(WorkbookWindow, Screenshots)
     TWorkbookImportDialog dlgRefus(refuse, QStringLiteral("refus.xlsx"));
     dlgRefus.show();
     photographier(dlgRefus, QStringLiteral("classeur-refuse"));
+
+    // Its help page, in the program's help window.
+    TfrmAide aide;
+    aide.resize(900, 700);
+    aide.ShowPage(QUrl::fromLocalFile(
+        kor::test::SourcePath(("resources/help/" + std::to_string(TWorkbookImportDialog::HelpContext) + ".html").c_str())));
+    aide.show();
+    photographier(aide, QStringLiteral("classeur-aide"));
 }
