@@ -16,11 +16,14 @@ if [ "${1:-}" = "--sanitize" ] || [ "${1:-}" = "--sanitize-all" ]; then
     export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export KOR_BUILD_DIR=build-sanitize
+    # -O1 with line tables: what the sanitizers' reports need (file and line of each frame), and
+    # a much quicker compilation than -O2 with full debugging information.
+    sanitize_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
     if [ "$1" = "--sanitize-all" ]; then
-        bash scripts/build.sh -DKOR_SANITIZE=ON -DKOR_WERROR=ON -DKOR_BUILD_UI=ON -DKOR_BUILD_BENCH=OFF
+        bash scripts/build.sh -DKOR_SANITIZE=ON -DKOR_WERROR=ON -DKOR_BUILD_UI=ON -DKOR_BUILD_BENCH=OFF "${sanitize_flags[@]}"
         cd build-sanitize && ctest --output-on-failure -j2
     else
-        bash scripts/build.sh -DKOR_SANITIZE=ON -DKOR_WERROR=ON -DKOR_BUILD_UI=OFF -DKOR_BUILD_BENCH=OFF
+        bash scripts/build.sh -DKOR_SANITIZE=ON -DKOR_WERROR=ON -DKOR_BUILD_UI=OFF -DKOR_BUILD_BENCH=OFF "${sanitize_flags[@]}"
         cd build-sanitize && ctest -L core --output-on-failure -j2
     fi
 else

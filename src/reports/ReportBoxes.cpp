@@ -268,8 +268,10 @@ private:
                 const double pad = cellRules.PaddingPx.value_or(padding) * DotsPerPx;
                 cell.PadLeft = cell.PadTop = cell.PadBottom = pad;
                 cell.PadRight = cellRules.PaddingRightPx ? *cellRules.PaddingRightPx * DotsPerPx : pad;
-                const int span = td->Attribute(QStringLiteral("colspan")).toInt(&ok);
+                const int span = td->Attribute(u"colspan").toInt(&ok);
                 cell.ColumnSpan = ok ? std::clamp(span, 1, 1000) : 1;
+                const int rows = td->Attribute(u"rowspan").toInt(&ok);
+                cell.RowSpan = ok ? std::clamp(rows, 1, 1000) : 1;
                 BuildFlow(*td, cellStyle, cell.Content, 0);
                 row.Cells.push_back(std::move(cell));
             }
@@ -287,11 +289,23 @@ private:
                         addRow(*tr);
             }
         }
-        for (const Row& row : box->Rows) {
-            int columns = 0;
-            for (const Cell& cell : row.Cells)
-                columns += cell.ColumnSpan;
-            box->Columns = std::max(box->Columns, columns);
+        // Each cell's column: the next one that no cell of a row above still covers.
+        std::vector<int> coveredRows; // by column, how many rows below a spanning cell still covers
+        for (Row& row : box->Rows) {
+            int column = 0;
+            for (Cell& cell : row.Cells) {
+                while (size_t(column) < coveredRows.size() && coveredRows[size_t(column)] > 0)
+                    ++column;
+                cell.Column = column;
+                column += cell.ColumnSpan;
+                if (coveredRows.size() < size_t(column))
+                    coveredRows.resize(size_t(column), 0);
+                for (int k = cell.Column; k < column; ++k)
+                    coveredRows[size_t(k)] = cell.RowSpan;
+            }
+            box->Columns = std::max(box->Columns, int(coveredRows.size()));
+            for (int& rows : coveredRows)
+                rows = std::max(0, rows - 1);
         }
         box->ColumnPercent.resize(size_t(box->Columns), 0.0);
         return box;
@@ -474,8 +488,8 @@ std::vector<double> ColumnWidths(const Box& table, double contentWidth, bool toM
     // Cells of one column first, then the cells that span several widen the columns they span.
     for (int pass = 0; pass < 2; ++pass)
         for (const Row& row : table.Rows) {
-            size_t column = 0;
             for (const Cell& cell : row.Cells) {
+                const size_t column = size_t(cell.Column);
                 const size_t span = size_t(cell.ColumnSpan);
                 if ((pass == 0) == (span == 1) && column + span <= n) {
                     const double spacing = table.Spacing * double(span - 1);
@@ -491,7 +505,6 @@ std::vector<double> ColumnWidths(const Box& table, double contentWidth, bool toM
                             max[k] += (cell.Max - haveMax) / double(span);
                     }
                 }
-                column += span;
             }
         }
     for (size_t k = 0; k < n; ++k)

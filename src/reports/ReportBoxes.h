@@ -70,6 +70,9 @@ struct Cell
 {
     Flow Content;
     int ColumnSpan = 1;
+    int RowSpan = 1;
+    // The first column the cell stands in (after the cells of rows above that span down into its row).
+    int Column = 0;
     std::optional<QColor> Background;
     double PadLeft = 0, PadRight = 0, PadTop = 0, PadBottom = 0;
     double Min = 0, Max = 0; // width of the content, padding included

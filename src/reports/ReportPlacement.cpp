@@ -190,29 +190,32 @@ private:
         if (table.Background)
             m_items.push_back(Item{Item::Kind::Fill, 0, *table.Background, {}, {}, -1, 0});
         y += table.Border + table.Spacing;
-        for (const Row& row : table.Rows) {
+        // A cell is finished (centred, its background and border sized) on the last row it spans.
+        struct Placed
+        {
+            size_t FirstItem, EndItem, FirstBreak, EndBreak;
+            double Top, Height;
+            size_t Fill, Frame;
+            double Left, Right;
+            size_t LastRow;
+        };
+        std::vector<Placed> open;
+        for (size_t r = 0; r < table.Rows.size(); ++r) {
+            const Row& row = table.Rows[r];
             m_breaks.push_back(y);
             const size_t rowFill = m_items.size();
             if (row.Background)
                 m_items.push_back(Item{Item::Kind::Fill, 0, *row.Background, {}, {}, -1, 0});
-            struct Placed
-            {
-                size_t FirstItem, EndItem, FirstBreak, EndBreak;
-                double Height;
-                size_t Fill, Frame;
-                double Left, Right;
-            };
-            std::vector<Placed> placed;
-            double rowHeight = 0;
-            size_t column = 0;
             for (const Cell& cell : row.Cells) {
+                const size_t column = size_t(cell.Column);
                 if (column >= columns.size())
                     break;
                 const size_t last = std::min(columns.size(), column + size_t(cell.ColumnSpan));
-                const double cellLeft = left[column], cellRight = left[last] - table.Spacing;
                 Placed p{};
-                p.Left = cellLeft;
-                p.Right = cellRight;
+                p.Left = left[column];
+                p.Right = left[last] - table.Spacing;
+                p.Top = y;
+                p.LastRow = std::min(table.Rows.size() - 1, r + size_t(cell.RowSpan) - 1);
                 p.Fill = cell.Background ? m_items.size() : SIZE_MAX;
                 if (cell.Background)
                     m_items.push_back(Item{Item::Kind::Fill, 0, *cell.Background, {}, {}, -1, 0});
@@ -221,30 +224,39 @@ private:
                     m_items.push_back(Item{Item::Kind::Frame, 0, BorderColor, {}, {}, -1, cb});
                 p.FirstItem = m_items.size();
                 p.FirstBreak = m_breaks.size();
-                const double contentX = cellLeft + cb + cell.PadLeft;
-                const double contentWidth = std::max(0.0, cellRight - cellLeft - 2 * cb - cell.PadLeft - cell.PadRight);
+                const double contentX = p.Left + cb + cell.PadLeft;
+                const double contentWidth = std::max(0.0, p.Right - p.Left - 2 * cb - cell.PadLeft - cell.PadRight);
                 const double contentHeight = PlaceFlow(cell.Content, contentX, y + cb + cell.PadTop, contentWidth, nullptr);
                 p.EndItem = m_items.size();
                 p.EndBreak = m_breaks.size();
                 p.Height = contentHeight + cell.PadTop + cell.PadBottom + 2 * cb;
-                rowHeight = std::max(rowHeight, p.Height);
-                placed.push_back(p);
-                column = last;
+                open.push_back(p);
             }
-            // Cells are centred vertically in their row.
-            for (const Placed& p : placed) {
-                const double shift = (rowHeight - p.Height) / 2;
+            // The row is as tall as its own cells, and as the cells ending on it still need.
+            double rowHeight = 0;
+            for (const Placed& p : open)
+                if (p.LastRow == r)
+                    rowHeight = std::max(rowHeight, p.Height - (y - p.Top));
+            for (auto it = open.begin(); it != open.end();) {
+                if (it->LastRow != r) {
+                    ++it;
+                    continue;
+                }
+                // Cells are centred vertically in the rows they span.
+                const double spanned = y + rowHeight - it->Top;
+                const double shift = (spanned - it->Height) / 2;
                 if (shift > 0) {
-                    for (size_t k = p.FirstItem; k < p.EndItem; ++k)
+                    for (size_t k = it->FirstItem; k < it->EndItem; ++k)
                         m_items[k].Rect.translate(0, shift);
-                    for (size_t k = p.FirstBreak; k < p.EndBreak; ++k)
+                    for (size_t k = it->FirstBreak; k < it->EndBreak; ++k)
                         m_breaks[k] += shift;
                 }
-                const QRectF rect(p.Left, y, p.Right - p.Left, rowHeight);
-                if (p.Fill != SIZE_MAX)
-                    m_items[p.Fill].Rect = rect;
-                if (p.Frame != SIZE_MAX)
-                    m_items[p.Frame].Rect = rect.adjusted(cb / 2, cb / 2, -cb / 2, -cb / 2);
+                const QRectF rect(it->Left, it->Top, it->Right - it->Left, spanned);
+                if (it->Fill != SIZE_MAX)
+                    m_items[it->Fill].Rect = rect;
+                if (it->Frame != SIZE_MAX)
+                    m_items[it->Frame].Rect = rect.adjusted(cb / 2, cb / 2, -cb / 2, -cb / 2);
+                it = open.erase(it);
             }
             if (row.Background)
                 m_items[rowFill].Rect = QRectF(left.front(), y, left.back() - table.Spacing - left.front(), rowHeight);

@@ -4,6 +4,7 @@
 // content or smaller paper), what it paints, and a layout stopped midway.
 #include "reports/ReportLayout.h"
 
+#include "reports/ReportBoxes.h"
 #include "reports/ReportMarkup.h"
 
 #include <QImage>
@@ -71,6 +72,30 @@ TEST(ReportMarkup, MarkupThatIsNotWellFormedLosesNoText)
                                         "<inconnu attr=x>quatre</inconnu> 5 < 6 <ul><li>sept<li>huit</ul><!-- fin");
     const QStringList texts = allTexts(TKORReportLayout(html, Letter));
     EXPECT_EQ(texts.join(u'|'), QStringLiteral("un|deux|trois|quatre 5 < 6|sept|huit"));
+}
+
+TEST(ReportBoxes, CellsBesideARowSpanTakeTheNextFreeColumn)
+{
+    const TKORReportMarkup markup = ParseReportMarkup(QStringLiteral(
+        "<table><tr><td rowspan=\"3\">Projet</td><td>a</td><td>1</td></tr><tr><td>b</td><td>2</td></tr>"
+        "<tr><td colspan=\"2\">c</td></tr><tr><td>d</td><td>e</td><td>4</td></tr></table>"));
+    KORReportBoxes::Fonts fonts;
+    const KORReportBoxes::Flow flow = KORReportBoxes::BuildBoxes(markup, fonts);
+    ASSERT_EQ(flow.size(), 1u);
+    const KORReportBoxes::Box& table = *flow.front();
+    EXPECT_EQ(table.Columns, 3);
+    std::vector<std::vector<int>> columns;
+    for (const KORReportBoxes::Row& row : table.Rows) {
+        columns.emplace_back();
+        for (const KORReportBoxes::Cell& cell : row.Cells)
+            columns.back().push_back(cell.Column);
+    }
+    EXPECT_EQ(columns, (std::vector<std::vector<int>>{{0, 1, 2}, {1, 2}, {1}, {0, 1, 2}}));
+    // Every text once, in the order written.
+    EXPECT_EQ(allTexts(TKORReportLayout(QStringLiteral("<table border=\"1\"><tr><td rowspan=\"2\">Projet</td>"
+                                                       "<td>a</td></tr><tr><td>b</td></tr></table>"),
+                                        Letter)),
+              (QStringList{QStringLiteral("Projet"), QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 TEST(ReportLayout, ScalesAReportWiderThanThePageAndOnlyThen)
