@@ -6,15 +6,26 @@
 
 #include <QLoggingCategory>
 
-TKORStartupStatus InitializeApplication(TOrvalieApplication* app, IVexaDialogs* dialogs)
+TKORStartupStatus InitializeApplication(TOrvalieApplication* app, IVexaDialogs* dialogs,
+                                        const std::function<void()>& initialize)
+{
+    return RunStartupStep(app, dialogs, [&] {
+        app->MakeFolderCurrent();
+        ApplyDefaultLocale(app->Settings());
+        if (initialize)
+            initialize();
+        else
+            app->Initialize();
+    });
+}
+
+TKORStartupStatus RunStartupStep(TOrvalieApplication* app, IVexaDialogs* dialogs, const std::function<void()>& step)
 {
     QString message;
     try {
         if (!app)
             throw EKORError(QString());
-        app->MakeFolderCurrent();
-        ApplyDefaultLocale(app->Settings());
-        app->Initialize();
+        step();
         return TKORStartupStatus::Ok;
     } catch (const EKORInstallationError&) {
         // Already shown; the process ends without another word.

@@ -7,6 +7,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -35,8 +36,14 @@ template <class TApp, class... Args> std::unique_ptr<TApp> CreateApplication(Arg
 // On failure (including no application object) shows the error's message, then "Impossible d’initialiser
 // le progiciel. ...", each in an error box of `dialogs` (the application's own when null, the console
 // when there is no application object either): the process must end. An EKORInstallationError was
-// already shown and ends the start-up without another word.
-TKORStartupStatus InitializeApplication(TOrvalieApplication* app, IVexaDialogs* dialogs = nullptr);
+// already shown and ends the start-up without another word. A program whose initialisation ends later
+// (RunStartupStep) gives its first part as `initialize`, run in place of Initialize.
+TKORStartupStatus InitializeApplication(TOrvalieApplication* app, IVexaDialogs* dialogs = nullptr,
+                                        const std::function<void()>& initialize = {});
+
+// Runs `step` of the start-up of `app` (the end of its initialisation) and shows what failed as
+// InitializeApplication does.
+TKORStartupStatus RunStartupStep(TOrvalieApplication* app, IVexaDialogs* dialogs, const std::function<void()>& step);
 
 // The desktop program needs a graphical session: a display (DISPLAY or WAYLAND_DISPLAY) or a platform
 // chosen by the user (QT_QPA_PLATFORM, such as "offscreen"). Without one Qt aborts while creating the

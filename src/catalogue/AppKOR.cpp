@@ -7,6 +7,7 @@
 #include "catalogue/Logging.h"
 #include "catalogue/Texts.h"
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -158,15 +159,41 @@ QString TOVAppKOR::CataloguePath() const
 
 void TOVAppKOR::Initialize()
 {
+    BeginInitialize(std::launch::deferred);
+    FinishInitialize();
+}
+
+void TOVAppKOR::BeginInitialize(std::launch policy)
+{
     TOrvalieApplication::Initialize();
-    if (!m_dm) {
-        const QString path = CataloguePath();
-        qCInfo(lcCatalogue) << "opening catalogue" << path;
-        m_dm = std::make_unique<TKORDM>(path, Settings().CataloguePassword(), FProgrammeMode, Dialogs());
+    // An open catalogue is loaded again by FinishInitialize, from its connection.
+    if (m_dm || Reading())
+        return;
+    const QString path = CataloguePath();
+    qCInfo(lcCatalogue) << "opening catalogue" << path;
+    // The worker gets its own copies of the path and password, and reads the settings of nothing.
+    m_reading = std::async(policy, ReadCatalogueFile, path, Settings().CataloguePassword());
+}
+
+void TOVAppKOR::FinishInitialize()
+{
+    if (Reading()) {
+        // get() ends the reading whether it succeeded or not: its failure is raised here, on this thread.
+        TKORCatalogueFile file = m_reading.get();
+        m_dm = std::make_unique<TKORDM>(std::move(file.Catalogue), FProgrammeMode, Dialogs());
+        m_catalogue = std::move(file.Contents);
+    } else {
+        m_catalogue->Clear();
+        LoadCatalogue(DM().GetConnection(), *m_catalogue);
     }
-    m_catalogue->Clear();
-    LoadCatalogue(m_dm->GetConnection(), *m_catalogue);
     m_initialized = true;
+}
+
+TOVKORCatalogue& TOVAppKOR::ReadCatalogue() const
+{
+    if (Reading())
+        throw EKORError(KORTexts::CatalogueNonOuvert);
+    return *m_catalogue;
 }
 
 TKORDM& TOVAppKOR::DM() const
@@ -226,14 +253,14 @@ TOVKORGrilleAppui& TOVAppKOR::GetGrilleAppui(TOVKORNature Nat)
 {
     if (Nat != TOVKORNature::NouveauBatiment && Nat != TOVKORNature::BatimentExistant)
         throw EKORError(KORTexts::NatureSansGrille.arg(ordinalOf(Nat)));
-    return m_catalogue->GetGrilleAppui(Nat);
+    return ReadCatalogue().GetGrilleAppui(Nat);
 }
 
 const TOVKORGrilleAppui& TOVAppKOR::GetGrilleAppui(TOVKORNature Nat) const
 {
     if (Nat != TOVKORNature::NouveauBatiment && Nat != TOVKORNature::BatimentExistant)
         throw EKORError(KORTexts::NatureSansGrille.arg(ordinalOf(Nat)));
-    return m_catalogue->GetGrilleAppui(Nat);
+    return ReadCatalogue().GetGrilleAppui(Nat);
 }
 
 TOVAppKOR& KORApp()
@@ -244,15 +271,39 @@ TOVAppKOR& KORApp()
     return *app;
 }
 
-TKORStartup RunKORStartup(TVexaAppContext context, TOVAppKORProgrammeMode ProgrammeMode, const QString& cataloguePath)
+namespace {
+
+// RunKORStartup with `initialize` in place of Initialize.
+TKORStartup startKOR(TVexaAppContext context, TOVAppKORProgrammeMode ProgrammeMode, const QString& cataloguePath,
+                     const std::function<void(TOVAppKOR&)>& initialize)
 {
     const std::shared_ptr<IVexaDialogs> dialogs = context.Dialogs;
     std::unique_ptr<TOVAppKOR> app = CreateApplication<TOVAppKOR>(std::move(context), ProgrammeMode);
     if (app && !cataloguePath.isEmpty())
         app->SetCataloguePath(cataloguePath);
     TKORStartup result;
-    result.Status = InitializeApplication(app.get(), dialogs.get());
+    result.Status = InitializeApplication(app.get(), dialogs.get(), [&] { initialize(*app); });
     if (result.Status == TKORStartupStatus::Ok)
         result.App = std::move(app);
     return result;
+}
+
+} // namespace
+
+TKORStartup RunKORStartup(TVexaAppContext context, TOVAppKORProgrammeMode ProgrammeMode, const QString& cataloguePath)
+{
+    return startKOR(std::move(context), ProgrammeMode, cataloguePath, [](TOVAppKOR& app) { app.Initialize(); });
+}
+
+TKORStartup BeginKORStartup(TVexaAppContext context, TOVAppKORProgrammeMode ProgrammeMode,
+                            const QString& cataloguePath)
+{
+    return startKOR(std::move(context), ProgrammeMode, cataloguePath,
+                    [](TOVAppKOR& app) { app.BeginInitialize(std::launch::async); });
+}
+
+TKORStartupStatus FinishKORStartup(TOVAppKOR& app)
+{
+    // The application's own dialog service is the one of the context the start-up was begun with.
+    return RunStartupStep(&app, nullptr, [&] { app.FinishInitialize(); });
 }

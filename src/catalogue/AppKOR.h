@@ -8,11 +8,13 @@
 #include "app/OrvalieApplication.h"
 #include "app/Startup.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueRead.h"
 #include "catalogue/KORDM.h"
 #include "catalogue/Vocabulary.h"
 
 #include <QString>
 #include <cstdint>
+#include <future>
 #include <memory>
 
 class TOVAppKOR : public TOrvalieApplication
@@ -32,6 +34,14 @@ public:
     // is not the expected one ("Erreur d’installation." already shown).
     void Initialize() override;
     bool IsInitialized() const { return m_initialized; }
+    // Initialize in two parts, so that the desktop program builds its main window while the catalogue
+    // is read (ReadCatalogueFile) on a worker thread. BeginInitialize runs the base initialisation and
+    // starts the reading with `policy` (std::launch::deferred: on this thread, within FinishInitialize).
+    // FinishInitialize waits for the reading to end, takes its connection and catalogue, and raises
+    // what Initialize raises, in the same order. In between, the catalogue and the data module raise
+    // EKORError "Le catalogue n’est pas ouvert." when asked for, rather than be read half-filled.
+    void BeginInitialize(std::launch policy);
+    void FinishInitialize();
 
     TOVAppKORProgrammeMode ProgrammeMode() const { return FProgrammeMode; }
     // Programme code of the edition written into project files ("OV-NIV").
@@ -79,16 +89,20 @@ public:
     TOVKORGrilleAppui& GetGrilleAppui(TOVKORNature Nat);
     const TOVKORGrilleAppui& GetGrilleAppui(TOVKORNature Nat) const;
 
-    // The catalogue and its containers.
-    TOVKORCatalogue& Catalogue() { return *m_catalogue; }
-    const TOVKORCatalogue& Catalogue() const { return *m_catalogue; }
-    TOVKORValidationList& ListeValidation() { return m_catalogue->ListeValidation(); }
-    TOVKORVocationList& Vocations() { return m_catalogue->Vocations(); }
-    TOVKORCategorieMesureList& CategorieMesure() { return m_catalogue->CategorieMesure(); }
-    TOVKORGainControlList& LstEclGainControl() { return m_catalogue->LstEclGainControl(); }
-    TOVProgrammeInfoList& ProgOVInfoList() { return m_catalogue->ProgOVInfoList(); }
+    // The catalogue and its containers (a new catalogue object once Initialize has read the file).
+    TOVKORCatalogue& Catalogue() { return ReadCatalogue(); }
+    const TOVKORCatalogue& Catalogue() const { return ReadCatalogue(); }
+    TOVKORValidationList& ListeValidation() { return ReadCatalogue().ListeValidation(); }
+    TOVKORVocationList& Vocations() { return ReadCatalogue().Vocations(); }
+    TOVKORCategorieMesureList& CategorieMesure() { return ReadCatalogue().CategorieMesure(); }
+    TOVKORGainControlList& LstEclGainControl() { return ReadCatalogue().LstEclGainControl(); }
+    TOVProgrammeInfoList& ProgOVInfoList() { return ReadCatalogue().ProgOVInfoList(); }
 
 private:
+    // The catalogue; EKORError while the reading of the file is under way.
+    TOVKORCatalogue& ReadCatalogue() const;
+    bool Reading() const { return m_reading.valid(); }
+
     TOVAppKORProgrammeMode FProgrammeMode;
     QString FProgExeName;
     QString FProgVersion;
@@ -100,6 +114,10 @@ private:
     std::unique_ptr<TKORDM> m_dm;
     std::unique_ptr<TOVKORCatalogue> m_catalogue;
     bool m_initialized = false;
+    // The reading started by BeginInitialize until FinishInitialize takes it. Only this thread touches
+    // the future; the worker's connection and catalogue are handed over once, by get(), after it ended.
+    // Declared last, so that an object destroyed during the reading first waits for the worker.
+    std::future<TKORCatalogueFile> m_reading;
 };
 
 // The application object of the run; EKORError when there is none.
@@ -118,3 +136,14 @@ struct TKORStartup
 TKORStartup RunKORStartup(TVexaAppContext context,
                           TOVAppKORProgrammeMode ProgrammeMode = TOVAppKOR::BuildProgrammeMode(),
                           const QString& cataloguePath = QString());
+
+// RunKORStartup in two parts, for the desktop program, which builds its main window in between:
+// BeginKORStartup runs it up to the catalogue, whose reading it leaves running on a worker thread
+// (TOVAppKOR::BeginInitialize); FinishKORStartup waits for the reading and ends the initialisation of
+// the application object that BeginKORStartup gave, showing its failures as RunKORStartup does (the
+// same messages, in the same order). After a failure the process must end: the caller drops the
+// application object once what reads it (the window) has gone.
+TKORStartup BeginKORStartup(TVexaAppContext context,
+                            TOVAppKORProgrammeMode ProgrammeMode = TOVAppKOR::BuildProgrammeMode(),
+                            const QString& cataloguePath = QString());
+TKORStartupStatus FinishKORStartup(TOVAppKOR& app);

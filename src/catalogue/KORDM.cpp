@@ -6,25 +6,49 @@
 
 TKORDM::TKORDM(const QString& cataloguePath, const QString& cataloguePassword, TOVAppKORProgrammeMode ProgrammeMode,
                IVexaDialogs& dialogs)
-    : m_cataloguePath(cataloguePath), m_programmeMode(ProgrammeMode)
+    : m_cataloguePath(cataloguePath)
+{
+    SetEdition(ProgrammeMode);
+    Adopt(OpenCatalogue(cataloguePath, cataloguePassword), dialogs);
+}
+
+TKORDM::TKORDM(TKORCatalogueConnection catalogue, TOVAppKORProgrammeMode ProgrammeMode, IVexaDialogs& dialogs)
+    : m_cataloguePath(catalogue.Connection.path())
+{
+    SetEdition(ProgrammeMode);
+    Adopt(std::move(catalogue), dialogs);
+}
+
+void TKORDM::SetEdition(TOVAppKORProgrammeMode ProgrammeMode)
 {
     if (!enumFromOrdinal<TOVAppKORProgrammeMode>(ordinalOf(ProgrammeMode)))
         throw EKORError(KORTexts::ErrorMessage);
+    m_programmeMode = ProgrammeMode;
     m_defaultExt = ProjectFileExtension(ProgrammeMode);
     m_filter = ProjectFileFilter(ProgrammeMode);
-
-    FDSQLite.open(cataloguePath, cataloguePassword, TOVDatabase::OpenMode::ReadOnly);
-    if (!CheckVersionRow()) {
-        qCCritical(lcCatalogue) << "catalogue refused by its version row:" << cataloguePath;
-        dialogs.ShowDialogError(KORTexts::ErreurInstallation);
-        FDSQLite.close();
-        throw EKORInstallationError(KORTexts::ErreurInstallation);
-    }
 }
 
-bool TKORDM::CheckVersionRow()
+TKORCatalogueConnection TKORDM::OpenCatalogue(const QString& cataloguePath, const QString& cataloguePassword)
 {
-    TOVQuery query = FDSQLite.prepare(VersionQuery);
+    TKORCatalogueConnection catalogue;
+    catalogue.Connection.open(cataloguePath, cataloguePassword, TOVDatabase::OpenMode::ReadOnly);
+    catalogue.ExpectedVersion = CheckVersionRow(catalogue.Connection);
+    return catalogue;
+}
+
+void TKORDM::Adopt(TKORCatalogueConnection catalogue, IVexaDialogs& dialogs)
+{
+    if (!catalogue.ExpectedVersion) {
+        qCCritical(lcCatalogue) << "catalogue refused by its version row:" << catalogue.Connection.path();
+        dialogs.ShowDialogError(KORTexts::ErreurInstallation);
+        throw EKORInstallationError(KORTexts::ErreurInstallation);
+    }
+    FDSQLite = std::move(catalogue.Connection);
+}
+
+bool TKORDM::CheckVersionRow(TOVDatabase& catalogue)
+{
+    TOVQuery query = catalogue.prepare(VersionQuery);
     // A table without a row identifies nothing: the catalogue is refused like a wrong row.
     if (!query.next())
         return false;

@@ -16,6 +16,15 @@
 
 class IVexaDialogs;
 
+// The catalogue file as the data module takes it: its connection, open read-only, and whether its
+// version row (the creation event) names the expected catalogue. Reading it is the costly part of
+// the start-up (the key derivation of the cipher), done on a worker thread by the desktop program.
+struct TKORCatalogueConnection
+{
+    TOVDatabase Connection;
+    bool ExpectedVersion = false;
+};
+
 class TKORDM
 {
 public:
@@ -32,6 +41,8 @@ public:
     // EKORInstallationError.
     TKORDM(const QString& cataloguePath, const QString& cataloguePassword, TOVAppKORProgrammeMode ProgrammeMode,
            IVexaDialogs& dialogs);
+    // The same with the catalogue already opened by OpenCatalogue (on any thread, finished before).
+    TKORDM(TKORCatalogueConnection catalogue, TOVAppKORProgrammeMode ProgrammeMode, IVexaDialogs& dialogs);
     TKORDM(const TKORDM&) = delete;
     TKORDM& operator=(const TKORDM&) = delete;
 
@@ -49,12 +60,19 @@ public:
 
     static QString ProjectFileExtension(TOVAppKORProgrammeMode ProgrammeMode);
     static QString ProjectFileFilter(TOVAppKORProgrammeMode ProgrammeMode);
+    // Opens the catalogue read-only and reads its version row; an error while opening or reading
+    // raises EKORError with its message. Shows nothing: the connection may be opened on a worker thread.
+    static TKORCatalogueConnection OpenCatalogue(const QString& cataloguePath, const QString& cataloguePassword);
     // The version row test: programme "OV-KOR" and version "1.1", letter case ignored.
     static bool IsExpectedVersionRow(const QString& programme, const QString& version);
 
 private:
+    // Sets the edition's file extension and filter; an edition out of range raises EKORError.
+    void SetEdition(TOVAppKORProgrammeMode ProgrammeMode);
+    // Keeps the connection of an expected catalogue; refuses another one.
+    void Adopt(TKORCatalogueConnection catalogue, IVexaDialogs& dialogs);
     // Runs the version query and tells whether the row identifies the expected catalogue.
-    bool CheckVersionRow();
+    static bool CheckVersionRow(TOVDatabase& catalogue);
 
     TOVDatabase FDSQLite;
     TOVDatabase m_project;

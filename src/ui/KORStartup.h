@@ -1,7 +1,8 @@
 #pragma once
 // The start-up of the desktop program: the application object built with the Qt dialog service, the
-// help window and the wait window of the user interface, Initialize (through RunKORStartup, which shows
-// its errors), the application title, then the main window. The widget application must exist.
+// help window and the wait window of the user interface, its initialisation (BeginKORStartup, then
+// FinishKORStartup, which show its errors) with the main window built in between while the catalogue
+// is read on a worker thread, and the application title. The widget application must exist.
 #include "catalogue/AppKOR.h"
 #include "ui/KORMain.h"
 

@@ -51,6 +51,20 @@ protected:
         CatalogueFixture::Build(path, dbtest::Key, versionRow);
     }
 
+    // The desktop program's start-up, in two parts with the catalogue read on a worker thread, ends as
+    // the start-up just run (RunKORStartup, on one thread) did: with `status` and the same messages, in
+    // the same order.
+    void expectTwoPartStartupAlike(TKORStartupStatus status, const char* label)
+    {
+        const QStringList texts = m_dialogs->Texts();
+        m_dialogs->Clear();
+        TKORStartup startup = BeginKORStartup(context(), TOVAppKORProgrammeMode::NIV);
+        if (startup.Status == TKORStartupStatus::Ok)
+            startup.Status = FinishKORStartup(*startup.App);
+        EXPECT_EQ(startup.Status, status) << label;
+        EXPECT_EQ(m_dialogs->Texts(), texts) << label;
+    }
+
     TempDir m_folder;
     std::shared_ptr<RecordingDialogs> m_dialogs = std::make_shared<RecordingDialogs>();
     std::shared_ptr<RecordingHelp> m_help = std::make_shared<RecordingHelp>();
@@ -230,6 +244,7 @@ TEST_F(AppKOR, BadCataloguesEndStartupWithTheMessages)
         ASSERT_EQ(texts.size(), 2) << c.name << ": " << texts.join('\n').toStdString();
         EXPECT_TRUE(texts[0].contains(c.firstMessage)) << c.name << ": " << texts[0].toStdString();
         EXPECT_EQ(texts[1], Impossible) << c.name;
+        expectTwoPartStartupAlike(TKORStartupStatus::Failed, c.name);
     }
 }
 
@@ -248,6 +263,7 @@ TEST_F(AppKOR, DamagedAndTruncatedCataloguesEndStartup)
         ASSERT_EQ(texts.size(), 2) << texts.join('\n').toStdString();
         EXPECT_FALSE(texts[0].isEmpty());
         EXPECT_EQ(texts[1], Impossible);
+        expectTwoPartStartupAlike(TKORStartupStatus::Failed, truncate ? "truncated" : "damaged");
     }
 }
 
@@ -258,6 +274,40 @@ TEST_F(AppKOR, WrongVersionRowShowsOnlyTheInstallationError)
     EXPECT_EQ(startup.Status, TKORStartupStatus::InstallationError);
     EXPECT_EQ(startup.App, nullptr);
     EXPECT_EQ(m_dialogs->Texts(), QStringList{QStringLiteral("Erreur d’installation.")});
+    expectTwoPartStartupAlike(TKORStartupStatus::InstallationError, "wrong version row");
+}
+
+// Between the two parts of the initialisation the catalogue is being read on a worker thread: the
+// application object gives none of it rather than an empty one, then takes the worker's connection
+// and catalogue, which serve this thread.
+TEST_F(AppKOR, CatalogueReadOnAWorkerIsTakenOnceTheReadingEnds)
+{
+    CatalogueFixture::Build(cataloguePath(), dbtest::Key, CatalogueFixture::VersionRow,
+                            QStringLiteral("INSERT INTO tblVocation (id_vocation, Vocation_nom) "
+                                           "VALUES (1, 'Bureaux'), (2, 'Entrepôt');"));
+    TOVAppKOR app(context(), TOVAppKORProgrammeMode::NIV);
+    app.BeginInitialize(std::launch::async);
+
+    EXPECT_FALSE(app.IsInitialized());
+    try {
+        app.Vocations();
+        ADD_FAILURE() << "the use types were given during the reading";
+    } catch (const EKORError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Le catalogue n’est pas ouvert."));
+    }
+    EXPECT_THROW(app.Catalogue(), EKORError);
+    EXPECT_THROW(app.CategorieMesure(), EKORError);
+    EXPECT_THROW(app.GetGrilleAppui(TOVKORNature::NouveauBatiment), EKORError);
+    EXPECT_THROW(app.DBConnection(), EKORError);
+
+    app.FinishInitialize();
+    EXPECT_TRUE(app.IsInitialized());
+    ASSERT_EQ(app.Vocations().Count(), 2);
+    EXPECT_EQ(app.Vocations().Find(2)->FNom, QStringLiteral("Entrepôt"));
+    TOVQuery count = app.DBConnection().prepare(QStringLiteral("SELECT count(*) AS n FROM tblVocation"));
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.readInt(QStringLiteral("n")), 2);
+    EXPECT_EQ(m_dialogs->Count(), 0);
 }
 
 } // namespace

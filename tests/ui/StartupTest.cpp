@@ -1,6 +1,8 @@
 // The start-up of the desktop program against the catalogue beside the executable: a good one gives the
 // main window; a missing or broken one shows the error, then "Impossible d’initialiser le progiciel. ...",
-// and no window; a wrongly versioned one shows "Erreur d’installation." alone.
+// and no window; a wrongly versioned one shows "Erreur d’installation." alone. The catalogue is read on a
+// worker thread while the window is built: its failures end the start-up as they do on one thread, and
+// the window works on the catalogue once the start-up has returned.
 #include "UiTestSupport.h"
 #include "app/Texts.h"
 #include "catalogue/KORDM.h"
@@ -9,6 +11,9 @@
 #include "support/SourceTree.h"
 #include "ui/KORStartup.h"
 
+#include <QTest>
+#include <QToolButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -87,6 +92,83 @@ TEST(Startup, WrongVersionRowShowsTheInstallationErrorAlone)
     EXPECT_EQ(run.Status, TKORStartupStatus::InstallationError);
     EXPECT_EQ(run.MainWindow, nullptr);
     EXPECT_EQ(install.Dialogs->Texts(), QStringList{KORTexts::ErreurInstallation});
+}
+
+// A catalogue that the worker thread cannot open (another password) or load (a table missing) ends the
+// start-up with the messages of the start-up on one thread (kor-cli's), in the same order, and leaves
+// no window.
+TEST(Startup, CatalogueFailingOnTheWorkerEndsStartupWithItsMessagesAndNoWindow)
+{
+    struct Case
+    {
+        const char* Name;
+        QString ExtraSql;
+        QString Password;
+        QString FirstMessage; // the start of the first message
+    };
+    const Case cases[] = {
+        {"wrong password", QString(), QStringLiteral("une-autre-clef"),
+         QStringLiteral("Impossible d’ouvrir la base de données ")},
+        {"table missing", QStringLiteral("DROP TABLE tblGainControle;"), CatalogueFixture::password(),
+         KORTexts::ErreurInitialisationBD},
+    };
+    for (const Case& c : cases) {
+        CurrentDirGuard keepDir;
+        CatalogueFixture catalogue(c.ExtraSql);
+        UiTestInstallation install;
+        install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), catalogue.path());
+        install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), c.Password);
+
+        TKORStartup oneThread = RunKORStartup(install.Context(), TOVAppKORProgrammeMode::NIV);
+        const QStringList expected = install.Dialogs->Texts();
+        install.Dialogs->Clear();
+        ASSERT_EQ(oneThread.Status, TKORStartupStatus::Failed) << c.Name;
+        ASSERT_EQ(expected.size(), 2) << c.Name << ": " << expected.join(u'|').toStdString();
+        EXPECT_TRUE(expected[0].startsWith(c.FirstMessage)) << c.Name << ": " << expected[0].toStdString();
+        EXPECT_EQ(expected[1], Impossible) << c.Name;
+
+        TKORGuiStartup run = StartKORGui(install.Context(), TOVAppKORProgrammeMode::NIV);
+
+        EXPECT_EQ(run.Status, TKORStartupStatus::Failed) << c.Name;
+        EXPECT_EQ(run.App, nullptr) << c.Name;
+        EXPECT_EQ(run.MainWindow, nullptr) << c.Name;
+        EXPECT_EQ(install.Dialogs->Texts(), expected) << c.Name;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible()) << c.Name << ": " << w->objectName().toStdString();
+    }
+}
+
+// Once the start-up has returned, the window works on the catalogue the worker read: the first building
+// of a new project offers every use type of the catalogue.
+TEST(Startup, TheWindowOffersTheCatalogueOnceStartupReturns)
+{
+    CurrentDirGuard keepDir;
+    UiTestInstallation install;
+    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PATH"), CatalogueFixture::sample());
+    install.Environment.insert(QStringLiteral("KOR_CATALOGUE_PASSWORD"), CatalogueFixture::password());
+    TOVDatabase sample(CatalogueFixture::sample(), CatalogueFixture::password(), TOVDatabase::OpenMode::ReadOnly);
+    TOVQuery vocations = sample.prepare(QStringLiteral("SELECT count(*) AS n FROM tblVocation"));
+    ASSERT_TRUE(vocations.next());
+    const int catalogueVocations = vocations.readInt(QStringLiteral("n"));
+    ASSERT_GT(catalogueVocations, 1);
+
+    TKORGuiStartup run = StartKORGui(install.Context(), TOVAppKORProgrammeMode::NIV);
+    ASSERT_EQ(run.Status, TKORStartupStatus::Ok) << install.Dialogs->Texts().join(u'|').toStdString();
+    TfrmKORMain& window = *run.MainWindow;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const char* button : {"btnFichier", "btnAllBuildingOver10000", "btnNewProjCreate"}) {
+        auto* b = window.findChild<QToolButton*>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    ASSERT_NE(window.Project(), nullptr);
+    const auto* useTypes = window.findChild<QComboBox*>(QStringLiteral("cboSiteVocation"));
+    ASSERT_NE(useTypes, nullptr);
+    EXPECT_EQ(useTypes->count(), catalogueVocations);
+    EXPECT_GE(useTypes->findText(QStringLiteral("Bureaux")), 0);
+    EXPECT_EQ(install.Dialogs->Count(), 0);
 }
 
 TEST(Startup, GoodCatalogueGivesTheMainWindowOfTheEdition)
