@@ -3,6 +3,7 @@
 #include "reports/ReportMarkup.h"
 
 #include <QImage>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -27,10 +28,10 @@ struct Style
 
 bool isInline(const QString& tag)
 {
-    static const QStringList names = {QStringLiteral("b"),    QStringLiteral("i"),      QStringLiteral("u"),
-                                      QStringLiteral("span"), QStringLiteral("font"),   QStringLiteral("a"),
-                                      QStringLiteral("strong"), QStringLiteral("em"), QStringLiteral("small"),
-                                      QStringLiteral("sub"),  QStringLiteral("sup"),    QStringLiteral("br")};
+    static const QSet<QString> names = {QStringLiteral("b"),     QStringLiteral("i"),      QStringLiteral("u"),
+                                        QStringLiteral("span"),  QStringLiteral("font"),   QStringLiteral("a"),
+                                        QStringLiteral("strong"), QStringLiteral("em"),    QStringLiteral("small"),
+                                        QStringLiteral("sub"),   QStringLiteral("sup")};
     return names.contains(tag);
 }
 
@@ -176,7 +177,7 @@ private:
 
     static bool isBlock(const QString& tag)
     {
-        static const QStringList names = {
+        static const QSet<QString> names = {
             QStringLiteral("table"), QStringLiteral("ul"),  QStringLiteral("ol"),  QStringLiteral("hr"),
             QStringLiteral("img"),   QStringLiteral("p"),   QStringLiteral("div"), QStringLiteral("li"),
             QStringLiteral("h1"),    QStringLiteral("h2"),  QStringLiteral("h3"),  QStringLiteral("h4"),
