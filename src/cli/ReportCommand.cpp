@@ -5,6 +5,7 @@
 #include "cli/CliCommand.h"
 #include "cli/ComputeInput.h"
 #include "cli/ProjectCommands.h"
+#include "model/ChangementsCalcul.h"
 #include "model/Project.h"
 #include "model/ValidationTree.h"
 #include "reports/HTMLReport.h"
@@ -12,6 +13,7 @@
 #include "reports/Texts.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -35,7 +37,9 @@ QString ReportCommandUsage()
         "      Rapport de saisie (ou synthèse avec --summary, colonnes d’analyse avec --analysis) d’un\n"
         "      fichier de projet (ou d’une description ENTREE.json, construite comme compute), après la\n"
         "      validation de l’étape 3 : HTML sur la sortie standard, ou dans les fichiers nommés. --force\n"
-        "      remplace un rapport existant ; le fichier lu n’est jamais remplacé.\n"
+        "      remplace un rapport existant ; le fichier lu n’est jamais remplacé. Le rapport de saisie d’un\n"
+        "      fichier de projet liste les chiffres que le catalogue en usage a changés depuis son dernier\n"
+        "      enregistrement.\n"
         "      Code 3 : fichier refusé.\n");
 }
 
@@ -80,18 +84,23 @@ int RunReportCommand(const TCliCommand& command)
     const QJsonObject entree = description ? ReadComputeInput(path) : QJsonObject();
     TCliSession session(command);
     std::unique_ptr<TOVKORProject> project;
+    // A file read with another catalogue than the one it was saved with: the entry report lists what
+    // moved, as the window's report does right after opening it.
+    std::optional<TOVKORChangementsCalcul> changements;
     if (description) {
         project = BuildComputeProject(entree, session.Dialogs());
     } else {
         project = std::make_unique<TOVKORProject>();
-        ChargerProjet(*project, path);
+        TOVKORChiffresEnregistres stored;
+        ChargerProjet(*project, path, &stored);
+        changements = ComparerChiffres(*project, stored, session.App().VersionsInfo().ApplicationVersion().ToString());
     }
     // The support shows only for a valid project: validate it as the step-3 page does.
     TOVKORValidationTree tree;
     BuildValidationTree(tree, *project);
 
     QStringList lines;
-    GetHTMLReport(*project, lines, !summary, analysis);
+    GetHTMLReport(*project, lines, !summary, analysis, changements ? &*changements : nullptr);
     const QString text = JoinReport(lines);
     if (!html.isEmpty())
         writeHtml(text, html);

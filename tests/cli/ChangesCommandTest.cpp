@@ -2,6 +2,7 @@
 // catalogue lists nothing; the request of support/UpdatedCatalogue.h saved with the sample catalogue
 // and shown with the updated one prints, as JSON, each figure that moved with its building and
 // measure numbers, stored and recomputed values, and as text the window's list. Exit 0 either way.
+// kor-cli report puts the same list in the entry report.
 #include "cli/KorCli.h"
 #include "model/ChangementsCalcul.h"
 #include "storage/ProjectFile.h"
@@ -165,4 +166,20 @@ TEST_F(ChangesCommand, UpdatedCataloguePrintsEachFigureThatMoved)
                                                  "  Écart : +224,00 $\n")))
         << text.out.toStdString();
     EXPECT_TRUE(text.err.contains(QStringLiteral("Mesure no 4"))) << text.err.toStdString();
+
+    // The entry report of the file read with the updated catalogue lists the same changes, as the
+    // window's report does after opening it; with the file's own catalogue, and in the summary, none.
+    const QString section = QStringLiteral("id=\"ChangementsCalcul\"");
+    Run report = run(true, {QStringLiteral("report"), projet});
+    ASSERT_EQ(report.code, 0) << report.err.toStdString();
+    report.out.replace(QLocale().groupSeparator(), QStringLiteral(" "));
+    EXPECT_EQ(report.out.count(section), 1);
+    EXPECT_TRUE(report.out.contains(QStringLiteral("1 120,00 $</td><td class=\"GrilleDetailDroite\">1 344,00 $")))
+        << report.out.toStdString();
+    const Run summary = run(true, {QStringLiteral("report"), projet, QStringLiteral("--summary")});
+    ASSERT_EQ(summary.code, 0) << summary.err.toStdString();
+    EXPECT_FALSE(summary.out.contains(section));
+    const Run unchanged = run(false, {QStringLiteral("report"), projet});
+    ASSERT_EQ(unchanged.code, 0) << unchanged.err.toStdString();
+    EXPECT_FALSE(unchanged.out.contains(section));
 }
