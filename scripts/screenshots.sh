@@ -2,7 +2,7 @@
 # Pictures of the program as a user sees it: builds kor, kor-cli and test_ui, makes a sample project of
 # three buildings and a dozen measures with kor-cli from data/examples/centre-sportif-batiments.json,
 # plus two projects for step 3 (one to correct, one of programme 3), and opens the first again after a
-# catalogue update (the dialog "Changements depuis le dernier enregistrement"),
+# catalogue update (the dialog "Changements depuis le dernier enregistrement"), also as a super user,
 # then starts kor under a virtual X display (xvfb-run) in its screenshot mode (KOR_SCREENSHOTS), which
 # saves one PNG per page (step 2 in its normal, summary and analysis layouts, "Détail du calcul";
 # step 3 with the validation dialog, the bonus dialog under programme 3 and the viewer with each
@@ -82,6 +82,10 @@ SQL
 build/bin/kor-cli build-catalogue data/catalogue/schema.sql data/catalogue/sample.sql "$WORK/mise-a-jour.sql" \
     -o "$WORK/KORData-mise-a-jour.sdb"
 KOR_CATALOGUE_PATH="$WORK/KORData-mise-a-jour.sdb" run "$OUT/projet-catalogue-mis-a-jour" \
+    "$WORK/centre-sportif-batiments.ovniv"
+# The same again for a super user (a developer run): the ribbon's "Validation" group makes step 2's
+# ribbon its widest.
+KOR_CATALOGUE_PATH="$WORK/KORData-mise-a-jour.sdb" run "$OUT/super-utilisateur" --dev \
     "$WORK/centre-sportif-batiments.ovniv"
 
 # The measure editor's pages (lighting, "Autre", TARVO), from its screenshot test.

@@ -23,6 +23,7 @@
 #include "ui/RecentProjects.h"
 #include "ui/RecoveryCopy.h"
 #include "ui/ReportViewer.h"
+#include "ui/RibbonFit.h"
 #include "ui/SaisieMesure.h"
 #include "ui/Screenshots.h"
 #include "ui/SitesPage.h"
@@ -257,6 +258,16 @@ QToolButton* smallButton(QAction* action, Qt::ToolButtonStyle style = Qt::ToolBu
     return button;
 }
 
+// A widget holding `button` alone, to be shown or hidden as one of a group's forms.
+QWidget* ribbonForm(QToolButton* button)
+{
+    auto* form = new QWidget;
+    auto* layout = new QHBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(button);
+    return form;
+}
+
 } // namespace
 
 TfrmKORMain::TfrmKORMain(QWidget* parent) : QMainWindow(parent)
@@ -480,10 +491,30 @@ void TfrmKORMain::createRibbon()
     modificationsColumn->addStretch(1);
     modifications.Buttons->addLayout(modificationsColumn);
 
+    // Where the window is too narrow for every caption (a super user's ribbon on step 2 at the
+    // opening width), the measure buttons go into a column and "Mode Analyse" keeps its picture alone.
+    auto* fit = new TRibbonFit(tabProjet);
+
     RibbonGroup mesures = addRibbonGroup(bar, "rbgMesures", UiTexts::GroupeMesures);
     m_grpMesures = mesures.Widget;
-    for (QAction* action : {actMesureAjout, actMesureSupprimer, actMesureModifier})
-        mesures.Buttons->addWidget(largeButton(action));
+    auto* mesuresFull = new QWidget;
+    auto* mesuresRow = new QHBoxLayout(mesuresFull);
+    mesuresRow->setContentsMargins(0, 0, 0, 0);
+    mesuresRow->setSpacing(2);
+    auto* mesuresNarrow = new QWidget;
+    auto* mesuresColumn = new QVBoxLayout(mesuresNarrow);
+    mesuresColumn->setContentsMargins(0, 0, 0, 0);
+    mesuresColumn->setSpacing(0);
+    for (QAction* action : {actMesureAjout, actMesureSupprimer, actMesureModifier}) {
+        mesuresRow->addWidget(largeButton(action));
+        QToolButton* small = smallButton(action);
+        small->setObjectName(QStringLiteral("btnNarrow") + action->objectName());
+        mesuresColumn->addWidget(small);
+    }
+    mesuresColumn->addStretch(1);
+    mesures.Buttons->addWidget(mesuresFull);
+    mesures.Buttons->addWidget(mesuresNarrow);
+    fit->AddForms(mesuresFull, mesuresNarrow);
 
     RibbonGroup bonification = addRibbonGroup(bar, "rbgBonification", UiTexts::GroupeBonification);
     m_grpBonification = bonification.Widget;
@@ -518,7 +549,17 @@ void TfrmKORMain::createRibbon()
 
     RibbonGroup validation = addRibbonGroup(bar, "rbgValidation", UiTexts::GroupeValidation);
     m_grpValidation = validation.Widget;
-    validation.Buttons->addWidget(largeButton(actModeAnalyse));
+    QToolButton* analyseIcon = largeButton(actModeAnalyse);
+    analyseIcon->setObjectName(QStringLiteral("btnNarrowactModeAnalyse"));
+    analyseIcon->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    analyseIcon->setAccessibleName(actModeAnalyse->text());
+    analyseIcon->setMinimumWidth(48);
+    // Each button in a form of its own: a button follows its action's visibility, a form the room.
+    QWidget* analyseFull = ribbonForm(largeButton(actModeAnalyse));
+    QWidget* analyseNarrow = ribbonForm(analyseIcon);
+    validation.Buttons->addWidget(analyseFull);
+    validation.Buttons->addWidget(analyseNarrow);
+    fit->AddForms(analyseFull, analyseNarrow);
 
     RibbonGroup batiments = addRibbonGroup(bar, "rbgBatiments", UiTexts::GroupeBatiments);
     m_grpBatiments = batiments.Widget;

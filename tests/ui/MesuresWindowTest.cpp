@@ -82,6 +82,19 @@ protected:
         window.reset();
     }
 
+    // The switch of the "Info" tab: Ctrl + Shift + click on its logo.
+    void toggleSuperUser()
+    {
+        const bool before = window->ModeSuperUser();
+        window->ShowApplicationMenu(true);
+        QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("bstInfo")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("imgLogoInfo")), Qt::LeftButton,
+                          Qt::ControlModifier | Qt::ShiftModifier);
+        window->ShowApplicationMenu(false);
+        QApplication::processEvents();
+        ASSERT_NE(window->ModeSuperUser(), before);
+    }
+
     QAction* action(const char* name) const
     {
         auto* a = window->findChild<QAction*>(QString::fromLatin1(name));
@@ -345,23 +358,39 @@ TEST_F(MesuresWindow, ExportsSayInTheStatusBarWhatWasWrittenAndWhere)
 }
 
 // At the width the window opens with (1200 pixels on a screen that has them), the ribbon of step 2
-// (its measure and display groups, the buildings) gives every button the room of its whole caption.
+// (its measure and display groups, the buildings, and for a super user the "Validation" group) gives
+// every button the room of its whole caption, the measure buttons in a column when the room is short.
 TEST_F(MesuresWindow, TheRibbonKeepsEveryCaptionWholeAtTheOpeningWidth)
 {
     window->resize(1200, 900);
-    QApplication::processEvents();
     QWidget* ribbon = window->findChild<QWidget*>(QStringLiteral("rbMain"));
     ASSERT_NE(ribbon, nullptr);
-    ASSERT_TRUE(window->findChild<QWidget*>(QStringLiteral("rbgMesures"))->isVisible());
-    ASSERT_TRUE(window->findChild<QWidget*>(QStringLiteral("rbgBatiments"))->isVisible());
-    QStringList squeezed;
-    for (QToolButton* button : ribbon->findChildren<QToolButton*>())
-        if (button->isVisible() && button->width() < button->sizeHint().width())
-            squeezed << QStringLiteral("%1 %2<%3").arg(button->text()).arg(button->width()).arg(button->sizeHint().width());
-    QStringList groups;
-    for (QWidget* group : ribbon->findChildren<QWidget*>())
-        if (group->property("ribbonGroup").toBool() && group->isVisible())
-            groups << QStringLiteral("%1 %2").arg(group->objectName()).arg(group->width());
-    EXPECT_TRUE(squeezed.isEmpty()) << squeezed.join(QStringLiteral(", ")).toStdString() << " at width "
-                                    << window->width() << " in " << groups.join(QStringLiteral(", ")).toStdString();
+    for (const bool superUser : {false, true}) {
+        SCOPED_TRACE(superUser ? "super user" : "user");
+        if (window->ModeSuperUser() != superUser)
+            toggleSuperUser();
+        ASSERT_TRUE(window->findChild<QWidget*>(QStringLiteral("rbgMesures"))->isVisible());
+        ASSERT_TRUE(window->findChild<QWidget*>(QStringLiteral("rbgBatiments"))->isVisible());
+        ASSERT_EQ(window->findChild<QWidget*>(QStringLiteral("rbgValidation"))->isVisible(), superUser);
+        QStringList squeezed;
+        for (QToolButton* button : ribbon->findChildren<QToolButton*>())
+            if (button->isVisible() && button->width() < button->sizeHint().width())
+                squeezed << QStringLiteral("%1 %2<%3")
+                                .arg(button->text())
+                                .arg(button->width())
+                                .arg(button->sizeHint().width());
+        QStringList groups;
+        for (QWidget* group : ribbon->findChildren<QWidget*>())
+            if (group->property("ribbonGroup").toBool() && group->isVisible())
+                groups << QStringLiteral("%1 %2").arg(group->objectName()).arg(group->width());
+        EXPECT_TRUE(squeezed.isEmpty()) << squeezed.join(QStringLiteral(", ")).toStdString() << " at width "
+                                        << window->width() << " in " << groups.join(QStringLiteral(", ")).toStdString();
+    }
+    // With the room, the super user's ribbon shows every group in its full form again.
+    window->resize(1600, 900);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("btnactMesureAjout"))->isVisible());
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("btnNarrowactMesureAjout"))->isVisible());
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("btnactModeAnalyse"))->isVisible());
+    toggleSuperUser();
 }
