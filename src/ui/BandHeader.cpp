@@ -26,14 +26,21 @@ int TBandHeader::TwoLineWidth(const QFont& font, const QString& caption)
 {
     const QFontMetrics metrics(captionFont(font));
     const int twoLines = 2 * metrics.lineSpacing();
-    // The narrowest width, from the one-line width down, at which the wrapped caption keeps to two lines.
+    const auto fits = [&](int width) {
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, width, 10 * twoLines), Qt::AlignCenter | Qt::TextWordWrap, caption);
+        return wrapped.height() <= twoLines && wrapped.width() <= width;
+    };
+    // The narrowest width at which the wrapped caption keeps to two lines: a narrower width never
+    // takes fewer lines, so a bisection between nothing and the one-line width finds it.
+    int tooNarrow = 0;
     int width = metrics.horizontalAdvance(caption) + 1;
-    for (int narrower = width - 1; narrower > 0; --narrower) {
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, narrower, 10 * twoLines),
-                                                   Qt::AlignCenter | Qt::TextWordWrap, caption);
-        if (wrapped.height() > twoLines || wrapped.width() > narrower)
-            break;
-        width = narrower;
+    while (width - tooNarrow > 1) {
+        const int middle = tooNarrow + (width - tooNarrow) / 2;
+        if (fits(middle))
+            width = middle;
+        else
+            tooNarrow = middle;
     }
     return width + 2 * CaptionFrame;
 }

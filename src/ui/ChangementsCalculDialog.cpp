@@ -1,13 +1,12 @@
 #include "ui/ChangementsCalculDialog.h"
 
-#include "app/OrvalieApplication.h"
 #include "catalogue/AppKOR.h"
 #include "model/ChangementsTexts.h"
 #include "reports/ChangementsReport.h"
+#include "ui/HelpKey.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -17,7 +16,7 @@ TfrmChangementsCalcul::TfrmChangementsCalcul(QWidget* parent) : TfrmHTMLReportVi
 {
     setObjectName(QStringLiteral("frmChangementsCalcul"));
     setWindowTitle(KORChangementsTexts::Titre);
-    setProperty(TOrvalieApplication::HelpContextProperty, HelpContext);
+    AddHelpKey(this, HelpContext);
     SetDocumentName(KORChangementsTexts::Titre);
     resize(900, 600);
     auto* copier = new QPushButton(T::Copier, this);
@@ -71,13 +70,4 @@ void TfrmChangementsCalcul::Btn_CopierClick()
     mime->setText(TOVKORChangementsTextes::Lignes(*m_changements).join(QLatin1Char('\n')));
     mime->setHtml(ReportHtml());
     QGuiApplication::clipboard()->setMimeData(mime);
-}
-
-void TfrmChangementsCalcul::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        KORApp().ShowHelp(HelpContext);
-        return;
-    }
-    TfrmHTMLReportView::keyPressEvent(event);
 }

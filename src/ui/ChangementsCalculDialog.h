@@ -44,9 +44,6 @@ signals:
     // The list was kept or forgotten (the ribbon's action follows).
     void changementsChanged();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     std::optional<TOVKORChangementsCalcul> m_changements;
 };

@@ -258,13 +258,29 @@ QToolButton* smallButton(QAction* action, Qt::ToolButtonStyle style = Qt::ToolBu
     return button;
 }
 
-// A widget holding `button` alone, to be shown or hidden as one of a group's forms.
-QWidget* ribbonForm(QToolButton* button)
+// A large button showing its picture alone: the screen reader speaks the action's text.
+QToolButton* iconOnlyButton(QAction* action)
+{
+    QToolButton* button = largeButton(action);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAccessibleName(action->text());
+    button->setMinimumWidth(48);
+    return button;
+}
+
+// One of a group's forms: its buttons in a row or, top-aligned, in a column. A form is shown or hidden
+// as a whole (TRibbonFit), each button following its action's visibility inside it.
+QWidget* ribbonForm(Qt::Orientation orientation, const QList<QToolButton*>& buttons)
 {
     auto* form = new QWidget;
-    auto* layout = new QHBoxLayout(form);
+    auto* layout = orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(form))
+                                                 : static_cast<QBoxLayout*>(new QVBoxLayout(form));
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(button);
+    layout->setSpacing(orientation == Qt::Horizontal ? 2 : 0);
+    for (QToolButton* button : buttons)
+        layout->addWidget(button);
+    if (orientation == Qt::Vertical)
+        layout->addStretch(1);
     return form;
 }
 
@@ -473,14 +489,8 @@ void TfrmKORMain::createRibbon()
 
     RibbonGroup etape = addRibbonGroup(bar, "rbgEtape", UiTexts::GroupeEtape);
     m_grpEtape = etape.Widget;
-    for (QAction* step : {actEtape1, actEtape2, actEtape3}) {
-        QToolButton* button = largeButton(step);
-        // Pictures only, no captions: the screen reader speaks the action's text.
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setAccessibleName(step->text());
-        button->setMinimumWidth(48);
-        etape.Buttons->addWidget(button);
-    }
+    for (QAction* step : {actEtape1, actEtape2, actEtape3})
+        etape.Buttons->addWidget(iconOnlyButton(step));
 
     RibbonGroup modifications = addRibbonGroup(bar, "rbgModifications", UiTexts::GroupeModifications);
     m_grpModifications = modifications.Widget;
@@ -497,24 +507,16 @@ void TfrmKORMain::createRibbon()
 
     RibbonGroup mesures = addRibbonGroup(bar, "rbgMesures", UiTexts::GroupeMesures);
     m_grpMesures = mesures.Widget;
-    auto* mesuresFull = new QWidget;
-    auto* mesuresRow = new QHBoxLayout(mesuresFull);
-    mesuresRow->setContentsMargins(0, 0, 0, 0);
-    mesuresRow->setSpacing(2);
-    auto* mesuresNarrow = new QWidget;
-    auto* mesuresColumn = new QVBoxLayout(mesuresNarrow);
-    mesuresColumn->setContentsMargins(0, 0, 0, 0);
-    mesuresColumn->setSpacing(0);
+    QList<QToolButton*> mesuresLarge;
+    QList<QToolButton*> mesuresSmall;
     for (QAction* action : {actMesureAjout, actMesureSupprimer, actMesureModifier}) {
-        mesuresRow->addWidget(largeButton(action));
-        QToolButton* small = smallButton(action);
-        small->setObjectName(QStringLiteral("btnNarrow") + action->objectName());
-        mesuresColumn->addWidget(small);
+        mesuresLarge << largeButton(action);
+        mesuresSmall << smallButton(action);
+        mesuresSmall.back()->setObjectName(QStringLiteral("btnNarrow") + action->objectName());
     }
-    mesuresColumn->addStretch(1);
-    mesures.Buttons->addWidget(mesuresFull);
-    mesures.Buttons->addWidget(mesuresNarrow);
-    fit->AddForms(mesuresFull, mesuresNarrow);
+    QWidget* mesuresFull = ribbonForm(Qt::Horizontal, mesuresLarge);
+    QWidget* mesuresNarrow = ribbonForm(Qt::Vertical, mesuresSmall);
+    fit->AddForms(mesures.Buttons, mesuresFull, mesuresNarrow);
 
     RibbonGroup bonification = addRibbonGroup(bar, "rbgBonification", UiTexts::GroupeBonification);
     m_grpBonification = bonification.Widget;
@@ -549,17 +551,11 @@ void TfrmKORMain::createRibbon()
 
     RibbonGroup validation = addRibbonGroup(bar, "rbgValidation", UiTexts::GroupeValidation);
     m_grpValidation = validation.Widget;
-    QToolButton* analyseIcon = largeButton(actModeAnalyse);
+    QWidget* analyseFull = ribbonForm(Qt::Horizontal, {largeButton(actModeAnalyse)});
+    QToolButton* analyseIcon = iconOnlyButton(actModeAnalyse);
     analyseIcon->setObjectName(QStringLiteral("btnNarrowactModeAnalyse"));
-    analyseIcon->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    analyseIcon->setAccessibleName(actModeAnalyse->text());
-    analyseIcon->setMinimumWidth(48);
-    // Each button in a form of its own: a button follows its action's visibility, a form the room.
-    QWidget* analyseFull = ribbonForm(largeButton(actModeAnalyse));
-    QWidget* analyseNarrow = ribbonForm(analyseIcon);
-    validation.Buttons->addWidget(analyseFull);
-    validation.Buttons->addWidget(analyseNarrow);
-    fit->AddForms(analyseFull, analyseNarrow);
+    QWidget* analyseNarrow = ribbonForm(Qt::Horizontal, {analyseIcon});
+    fit->AddForms(validation.Buttons, analyseFull, analyseNarrow);
 
     RibbonGroup batiments = addRibbonGroup(bar, "rbgBatiments", UiTexts::GroupeBatiments);
     m_grpBatiments = batiments.Widget;

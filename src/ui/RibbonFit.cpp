@@ -1,7 +1,7 @@
 #include "ui/RibbonFit.h"
 
+#include <QBoxLayout>
 #include <QEvent>
-#include <QLayout>
 #include <QWidget>
 
 TRibbonFit::TRibbonFit(QWidget* page) : QObject(page), m_page(page)
@@ -9,8 +9,10 @@ TRibbonFit::TRibbonFit(QWidget* page) : QObject(page), m_page(page)
     page->installEventFilter(this);
 }
 
-void TRibbonFit::AddForms(QWidget* full, QWidget* narrow)
+void TRibbonFit::AddForms(QBoxLayout* group, QWidget* full, QWidget* narrow)
 {
+    group->addWidget(full);
+    group->addWidget(narrow);
     m_forms.push_back({full, narrow});
     full->setVisible(!m_narrow);
     narrow->setVisible(m_narrow);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QBoxLayout;
 class QWidget;
 
 class TRibbonFit : public QObject
@@ -18,9 +19,9 @@ public:
     // Watches `page`, the widget whose horizontal layout holds the ribbon's groups.
     explicit TRibbonFit(QWidget* page);
 
-    // `full` and `narrow` hold the same actions; both are already in a group of the page. The full
-    // form shows until the page is too narrow for it.
-    void AddForms(QWidget* full, QWidget* narrow);
+    // Adds `full` and `narrow`, which hold the same actions, to `group`, a group's layout on the page.
+    // The full form shows until the page is too narrow for it.
+    void AddForms(QBoxLayout* group, QWidget* full, QWidget* narrow);
 
     bool Narrow() const { return m_narrow; }
 

@@ -1,6 +1,5 @@
 #include "ui/WorkbookImportDialog.h"
 
-#include "app/OrvalieApplication.h"
 #include "catalogue/AppKOR.h"
 #include "catalogue/VocationInfo.h"
 #include "model/NumberFormat.h"
@@ -8,6 +7,7 @@
 #include "model/Site.h"
 #include "tables/BuildingColumns.h"
 #include "tables/BuildingImport.h"
+#include "ui/HelpKey.h"
 #include "ui/WorkbookTexts.h"
 
 #include <QApplication>
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -86,7 +85,7 @@ TWorkbookImportDialog::TWorkbookImportDialog(const TImportBatiments& resultat, c
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgImportClasseur"));
-    setProperty(TOrvalieApplication::HelpContextProperty, HelpContext);
+    AddHelpKey(this, HelpContext);
     auto* layout = new QVBoxLayout(this);
     auto* boutons = new QHBoxLayout;
     auto* aide = new QPushButton(T::Aide);
@@ -140,13 +139,4 @@ TWorkbookImportDialog::TWorkbookImportDialog(const TImportBatiments& resultat, c
         resize(900, 420);
     }
     layout->addLayout(boutons);
-}
-
-void TWorkbookImportDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        KORApp().ShowHelp(HelpContext);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -16,7 +16,4 @@ public:
     static constexpr int HelpContext = 10901;
 
     TWorkbookImportDialog(const TImportBatiments& resultat, const QString& nomFichier, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
