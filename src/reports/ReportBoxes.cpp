@@ -26,15 +26,6 @@ struct Style
     bool NoWrap = false;
 };
 
-bool isInline(const QString& tag)
-{
-    static const QSet<QString> names = {QStringLiteral("b"),     QStringLiteral("i"),      QStringLiteral("u"),
-                                        QStringLiteral("span"),  QStringLiteral("font"),   QStringLiteral("a"),
-                                        QStringLiteral("strong"), QStringLiteral("em"),    QStringLiteral("small"),
-                                        QStringLiteral("sub"),   QStringLiteral("sup")};
-    return names.contains(tag);
-}
-
 class Builder
 {
 public:
@@ -147,8 +138,6 @@ private:
             return;
         }
         const QString& tag = node.Tag;
-        Style own = style;
-        apply(own, OwnRules(node));
         if (tag == u"br") {
             if (!paragraph)
                 paragraph = newParagraph(flow, style);
@@ -157,14 +146,17 @@ private:
             pendingSpace = false;
             return;
         }
-        if (isInline(tag) || !isBlock(tag)) {
+        const TKORReportStyle rules = OwnRules(node);
+        Style own = style;
+        apply(own, rules);
+        if (!isBlock(tag)) {
             collect(node, own, flow, paragraph, pendingSpace, listLevel);
             return;
         }
         paragraph = nullptr;
         pendingSpace = false;
         if (tag == u"table")
-            flow.push_back(buildTable(node, style));
+            flow.push_back(buildTable(node, style, rules));
         else if (tag == u"ul" || tag == u"ol")
             flow.push_back(buildList(node, own, listLevel + 1));
         else if (tag == u"hr")
@@ -211,11 +203,10 @@ private:
         for (const auto& child : node.Children) {
             if (child->IsText() && child->Text.trimmed().isEmpty())
                 continue;
-            Style own = style;
-            if (!child->IsText())
-                apply(own, OwnRules(*child));
             Flow item;
             if (child->Tag == u"li") {
+                Style own = style;
+                apply(own, OwnRules(*child));
                 BuildFlow(*child, own, item, level);
             } else {
                 // Content outside an item (a nested list, stray text) is an item of its own.
@@ -228,10 +219,10 @@ private:
         return box;
     }
 
-    std::unique_ptr<Box> buildTable(const TKORReportNode& node, const Style& inherited)
+    // `rules` are the table's own (OwnRules).
+    std::unique_ptr<Box> buildTable(const TKORReportNode& node, const Style& inherited, const TKORReportStyle& rules)
     {
         auto box = std::make_unique<Box>(Box::Kind::Table);
-        const TKORReportStyle rules = OwnRules(node);
         Style style = inherited;
         apply(style, rules);
         bool ok = false;
@@ -356,6 +347,11 @@ Flow BuildBoxes(const TKORReportMarkup& markup, Fonts& fonts)
     return flow;
 }
 
+double TableOverhead(const Box& table)
+{
+    return 2 * table.Border + table.Spacing * (table.Columns + 1);
+}
+
 double CellBorder(const Box& table)
 {
     return table.Border > 0 ? DotsPerPx : 0.0;
@@ -417,6 +413,40 @@ void measureParagraph(Box& box, Fonts& fonts)
     box.Min = box.NoWrap ? widest : word;
 }
 
+// The narrowest and widest each column of `table` may be for its cells' content.
+void measureColumns(Box& table)
+{
+    const size_t n = size_t(table.Columns);
+    std::vector<double>& min = table.ColumnMin;
+    std::vector<double>& max = table.ColumnMax;
+    min.assign(n, 0.0);
+    max.assign(n, 0.0);
+    // Cells of one column first, then the cells that span several widen the columns they span.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Row& row : table.Rows) {
+            for (const Cell& cell : row.Cells) {
+                const size_t column = size_t(cell.Column);
+                const size_t span = size_t(cell.ColumnSpan);
+                if ((pass == 0) == (span == 1) && column + span <= n) {
+                    const double spacing = table.Spacing * double(span - 1);
+                    double haveMin = spacing, haveMax = spacing;
+                    for (size_t k = column; k < column + span; ++k) {
+                        haveMin += min[k];
+                        haveMax += max[k];
+                    }
+                    for (size_t k = column; k < column + span; ++k) {
+                        if (cell.Min > haveMin)
+                            min[k] += (cell.Min - haveMin) / double(span);
+                        if (cell.Max > haveMax)
+                            max[k] += (cell.Max - haveMax) / double(span);
+                    }
+                }
+            }
+        }
+    for (size_t k = 0; k < n; ++k)
+        max[k] = std::max(max[k], min[k]);
+}
+
 void measureTable(Box& table, Fonts& fonts)
 {
     const double cb = CellBorder(table);
@@ -428,20 +458,16 @@ void measureTable(Box& table, Fonts& fonts)
             cell.Min = min + extra;
             cell.Max = max + extra;
         }
-    const double overhead = 2 * table.Border + table.Spacing * (table.Columns + 1);
+    measureColumns(table);
     double min = 0, max = 0;
-    const std::vector<double> minimum = ColumnWidths(table, 0, true);
-    const std::vector<double> maximum = ColumnWidths(table, 0, false);
-    for (double w : minimum)
+    for (double w : table.ColumnMin)
         min += w;
-    for (double w : maximum)
+    for (double w : table.ColumnMax)
         max += w;
-    table.Min = min + overhead;
-    table.Max = std::max(max + overhead, table.Min);
-    if (table.WidthDots) {
-        table.Min = std::max(table.Min, 0.0);
+    table.Min = min + TableOverhead(table);
+    table.Max = max + TableOverhead(table);
+    if (table.WidthDots)
         table.Max = std::max(table.Min, *table.WidthDots);
-    }
 }
 
 } // namespace
@@ -482,36 +508,14 @@ void MeasureFlow(Flow& flow, Fonts& fonts, double& min, double& max)
     }
 }
 
-std::vector<double> ColumnWidths(const Box& table, double contentWidth, bool toMinimum)
+std::vector<double> ColumnWidths(const Box& table, double contentWidth)
 {
     const size_t n = size_t(table.Columns);
-    std::vector<double> min(n, 0.0), max(n, 0.0);
-    // Cells of one column first, then the cells that span several widen the columns they span.
-    for (int pass = 0; pass < 2; ++pass)
-        for (const Row& row : table.Rows) {
-            for (const Cell& cell : row.Cells) {
-                const size_t column = size_t(cell.Column);
-                const size_t span = size_t(cell.ColumnSpan);
-                if ((pass == 0) == (span == 1) && column + span <= n) {
-                    const double spacing = table.Spacing * double(span - 1);
-                    double haveMin = spacing, haveMax = spacing;
-                    for (size_t k = column; k < column + span; ++k) {
-                        haveMin += min[k];
-                        haveMax += max[k];
-                    }
-                    for (size_t k = column; k < column + span; ++k) {
-                        if (cell.Min > haveMin)
-                            min[k] += (cell.Min - haveMin) / double(span);
-                        if (cell.Max > haveMax)
-                            max[k] += (cell.Max - haveMax) / double(span);
-                    }
-                }
-            }
-        }
-    for (size_t k = 0; k < n; ++k)
-        max[k] = std::max(max[k], min[k]);
+    const std::vector<double>& min = table.ColumnMin;
+    const std::vector<double>& max = table.ColumnMax;
     if (contentWidth <= 0)
-        return toMinimum ? min : max;
+        return max;
+
 
     // Columns with a percentage take it (never below their content); the others share what is
     // left: first up to their widest content, the rest in proportion to it.

@@ -109,6 +109,8 @@ struct Box
     double ImageWidth = 0, ImageHeight = 0;
     // Widths of the content
     double Min = 0, Max = 0;
+    // A table's columns as narrow, and as wide, as their content asks (set by MeasureFlow).
+    std::vector<double> ColumnMin, ColumnMax;
 };
 
 // A run: the words of one line that follow each other in one font and colour, painted as one text.
@@ -134,11 +136,13 @@ std::vector<Run> RunsOf(const Box& box, size_t first, size_t last, Fonts& fonts)
 // The width of a line of `runs`.
 double LineWidth(const std::vector<Run>& runs);
 
-// Widths of the columns of `table` for a content width (0: as narrow, or as wide, as the content
-// asks, by `toMinimum`).
-std::vector<double> ColumnWidths(const Box& table, double contentWidth, bool toMinimum);
+// Widths of the columns of a measured `table` for a content width.
+std::vector<double> ColumnWidths(const Box& table, double contentWidth);
 
 // The width of the border of each cell of `table`.
 double CellBorder(const Box& table);
+
+// The width a table takes beyond its columns: its border and the spacing around its cells.
+double TableOverhead(const Box& table);
 
 } // namespace KORReportBoxes

@@ -33,7 +33,6 @@ struct TKORReportLayout::Data
     std::vector<std::vector<int>> PageItems;
     QSizeF PageInches;
     double Scale = 1.0;
-    double Width = 0;
     bool Complete = true;
 };
 
@@ -80,10 +79,10 @@ TKORReportLayout::TKORReportLayout(const QString& html, QSizeF pageInches, doubl
 
     const double bodyWidth = pageInches.width() * Dots;
     const double bodyHeight = pageInches.height() * Dots - FooterInches * Dots;
-    d->Width = std::max({bodyWidth, minimumWidthPx * DotsPerPx, min});
-    d->Scale = bodyWidth / d->Width;
+    const double width = std::max({bodyWidth, minimumWidthPx * DotsPerPx, min});
+    d->Scale = bodyWidth / width;
 
-    Placement placement = PlaceBoxes(flow, d->FontSet, d->Width, keepGoing);
+    Placement placement = PlaceBoxes(flow, d->FontSet, width, keepGoing);
     d->Items = std::move(placement.Items);
     d->ImageData = std::move(placement.Images);
     d->Complete = placement.Complete;

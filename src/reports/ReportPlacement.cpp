@@ -170,16 +170,11 @@ private:
     double placeTable(const Box& table, double x, double y, double available)
     {
         const double top = y;
-        const double overhead = 2 * table.Border + table.Spacing * (table.Columns + 1);
-        double width = table.Max;
-        if (table.WidthDots)
-            width = *table.WidthDots;
-        else if (table.WidthPercent)
-            width = available * *table.WidthPercent / 100.0;
-        else
-            width = std::min(available, table.Max);
-        width = std::max(width, table.Min);
-        const std::vector<double> columns = ColumnWidths(table, width - overhead, false);
+        const double width = std::max(table.WidthDots      ? *table.WidthDots
+                                      : table.WidthPercent ? available * *table.WidthPercent / 100.0
+                                                           : std::min(available, table.Max),
+                                      table.Min);
+        const std::vector<double> columns = ColumnWidths(table, width - TableOverhead(table));
         std::vector<double> left(columns.size() + 1);
         left[0] = x + table.Border + table.Spacing;
         for (size_t k = 0; k < columns.size(); ++k)
