@@ -12,8 +12,8 @@
 // low eight bits, a column absent from the result is an error. TOVTransaction commits on request
 // and rolls back when it goes out of scope otherwise.
 //
-// Every failure raises EKORError with the database's own message. Objects are used from the
-// thread that made them; a query must not outlive its database.
+// Every failure raises EKORError with the database's own message. One thread at a time uses an object (a database
+// without a live query may pass to another thread: SQLCipher is thread-safe); a query must not outlive its database.
 #include <QHash>
 #include <QString>
 #include <cstdint>
