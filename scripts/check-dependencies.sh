@@ -28,7 +28,7 @@ PROGRAMS=(
     pdftotext pdfimages gpgv chattr
     # the package test (scripts/test-package.sh) and the package build (dpkg-shlibdeps)
     dpkg-deb dpkg-shlibdeps desktop-file-validate xmllint file update-mime-database ldd lintian appstreamcli
-    man groff
+    man groff col
     # screenshots, measurements and benchmarks (scripts/screenshots.sh, measure-*.sh, bench/run)
     xvfb-run xauth /usr/bin/time heaptrack heaptrack_print python3
 )
@@ -40,6 +40,9 @@ fail() {
 
 folders=("$@")
 [ ${#folders[@]} -gt 0 ] || folders=(build)
+for folder in "${folders[@]}"; do
+    [ -d "$folder" ] || { echo "check-dependencies: no build folder $folder: build first" >&2; exit 1; }
+done
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
