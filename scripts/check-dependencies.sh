@@ -150,12 +150,13 @@ owners "$scratch/headers" >"$scratch/header-owners"
 # names it) and how many more headers it has.
 refused "$scratch/header-owners" |
     awk -F'\t' '
-        $2 == "" { print $1 "\t\t1"; next }
+        $2 == "" { print 1 "\t" $1 "\t"; next }
         !($2 in first) { first[$2] = $1; order[++n] = $2 }
         { count[$2]++ }
-        END { for (i = 1; i <= n; i++) print first[order[i]] "\t" order[i] "\t" count[order[i]] }
+        END { for (i = 1; i <= n; i++) print count[order[i]] "\t" first[order[i]] "\t" order[i] }
     ' >"$scratch/header-refused"
-while IFS=$'\t' read -r header packages count; do
+# (The packages last: read would merge the two tabs around an empty field.)
+while IFS=$'\t' read -r count header packages; do
     depfile="$(grep -lF -- "$header" "${depfiles[@]}" 2>/dev/null | head -n 1 || true)"
     where="${depfile:+, included by ${depfile%.d}}"
     case "$count" in
