@@ -16,10 +16,8 @@ build="${KOR_BUILD_DIR:-$root/build}"
 for program in "$build/bin/kor" "$build/bin/kor-cli" "$build/tests/test_ui"; do
     [[ -x "$program" ]] || { echo "missing $program: build kor, kor-cli and test_ui first" >&2; exit 1; }
 done
-for tool in heaptrack heaptrack_print; do
-    command -v "$tool" > /dev/null || { echo "$tool is needed (package heaptrack)" >&2; exit 1; }
-done
-[[ -x /usr/bin/time ]] || { echo "/usr/bin/time is needed (package time)" >&2; exit 1; }
+# heaptrack and /usr/bin/time are in the setup's list.
+bash "$root/scripts/setup.sh"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

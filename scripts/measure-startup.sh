@@ -15,8 +15,8 @@ cli="$build/bin/kor-cli"
 for program in "$kor" "$cli"; do
     [[ -x "$program" ]] || { echo "missing $program: build the targets kor and kor-cli first" >&2; exit 1; }
 done
-command -v xvfb-run > /dev/null || { echo "xvfb-run is needed (package xvfb)" >&2; exit 1; }
-[[ -x /usr/bin/time ]] || { echo "/usr/bin/time is needed (package time)" >&2; exit 1; }
+# xvfb-run and /usr/bin/time are in the setup's list.
+bash "$root/scripts/setup.sh"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

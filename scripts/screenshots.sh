@@ -19,24 +19,10 @@ OUT="${1:-build/screenshots}"
 mkdir -p "$OUT"
 OUT="$(cd "$OUT" && pwd)"
 
-# What only the pictures need: a virtual X server.
-missing=()
-for pkg in xvfb xauth; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$pkg")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    as_root=()
-    [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-    echo "Installation des paquets manquants : ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# The virtual X server (xvfb-run) is in the setup's list.
+bash scripts/setup.sh
 
 if [ ! -x build/bin/kor ] || [ ! -x build/bin/kor-cli ]; then
-    bash scripts/setup.sh
     bash scripts/build.sh
 fi
 TEST_UI="$(find build -type f -name test_ui -perm -u+x | head -n 1)"
